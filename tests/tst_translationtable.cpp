@@ -1,0 +1,231 @@
+#include "translationtable.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TranslationTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void viewsEntry_data();
+    void viewsEntry();
+    void commitsValue_data();
+    void commitsValue();
+    void commitKeepsModifiedWhenNothingChanges();
+    void modifiedSignalsOnlyFlips();
+    void readsEmptyTextOutsideList();
+    void refusesSelectionOutsideList_data();
+    void refusesSelectionOutsideList();
+    void clearingEmptiesAndDeselects();
+    void holdsAtMostMaxLines();
+    void listsOfDifferentLength();
+};
+
+namespace {
+
+void Fill(TranslationTable& table, const QStringList& original, const QStringList& translated)
+{
+    table.OriginalLines().Assign(original);
+    table.NewLines().Assign(translated);
+}
+
+} // namespace
+
+void TranslationTableTest::viewsEntry_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("translated");
+    QTest::addColumn<int>("split");
+    QTest::addColumn<QString>("originalValue");
+    QTest::addColumn<QString>("newValue");
+    QTest::addColumn<bool>("editable");
+
+    QTest::newRow("plain entry") << "Title=Hello" << "Title=Hallo" << 6 << "Hello" << "Hallo" << true;
+    QTest::newRow("several equals signs") << "a=b=c" << "a=x=y" << 2 << "b=c" << "x=y" << true;
+    QTest::newRow("leading equals sign") << "=abc" << "=xyz" << 1 << "abc" << "xyz" << true;
+    QTest::newRow("empty value") << "Key=" << "Key=" << 4 << "" << "" << true;
+    QTest::newRow("blanks around equals sign")
+        << "Key = Value" << "Key = Wert" << 5 << " Value" << " Wert" << true;
+    QTest::newRow("section") << "[Main]" << "[Main]" << 0 << "" << "" << false;
+    QTest::newRow("comment without equals sign") << "; note" << "; Notiz" << 0 << "" << "" << false;
+    QTest::newRow("empty line") << "" << "" << 0 << "" << "" << false;
+    QTest::newRow("comment with equals sign")
+        << "; use = here" << "; use = hier" << 7 << " here" << " hier" << true;
+    QTest::newRow("new line shorter than key part") << "Key=Value" << "Key" << 4 << "Value" << ""
+                                                    << true;
+    QTest::newRow("new line empty") << "Key=Value" << "" << 4 << "Value" << "" << true;
+    QTest::newRow("key differs in case") << "Key=Value" << "KEY=Wert" << 4 << "Value" << "Wert"
+                                         << true;
+    QTest::newRow("key differs") << "Key=Value" << "Name=Wert" << 4 << "Value" << "=Wert" << true;
+    QTest::newRow("split only from original line") << "NoKey" << "a=b" << 0 << "" << "" << false;
+}
+
+void TranslationTableTest::viewsEntry()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, translated);
+    QFETCH(int, split);
+    QFETCH(QString, originalValue);
+    QFETCH(QString, newValue);
+    QFETCH(bool, editable);
+
+    TranslationTable table;
+    Fill(table, { original }, { translated });
+    QCOMPARE(table.SplitPosition(0), split);
+    const EntryView view = table.ViewEntry(0);
+    QCOMPARE(view.OriginalValue, originalValue);
+    QCOMPARE(view.NewValue, newValue);
+    QCOMPARE(view.Editable, editable);
+}
+
+void TranslationTableTest::commitsValue_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("translated");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("storedLine");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("same value") << "Title=Hello" << "Title=Hallo" << "Hallo" << "Title=Hallo" << false;
+    QTest::newRow("new value") << "Title=Hello" << "Title=Hallo" << "Servus" << "Title=Servus" << true;
+    QTest::newRow("value taken as typed")
+        << "Key=Value" << "Key=Value" << "  a=b ; c  " << "Key=  a=b ; c  " << true;
+    QTest::newRow("blanks around equals sign kept")
+        << "Key = Value" << "Key = Value" << " Wert" << "Key = Wert" << true;
+    QTest::newRow("empty value into empty line") << "Key=Value" << "" << "" << "Key=" << true;
+    QTest::newRow("key case taken from original")
+        << "Key=Value" << "KEY=Wert" << "Wert" << "Key=Wert" << true;
+    QTest::newRow("key taken from original") << "Key=Value" << "Name=Wert" << "=Wert"
+                                             << "Key==Wert" << true;
+    QTest::newRow("value differs in case only") << "Key=Value" << "Key=wert" << "Wert"
+                                                << "Key=Wert" << true;
+    QTest::newRow("section not editable") << "[Main]" << "[Main]" << "x" << "[Main]" << false;
+    QTest::newRow("empty line not editable") << "" << "" << "x" << "" << false;
+}
+
+void TranslationTableTest::commitsValue()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, translated);
+    QFETCH(QString, value);
+    QFETCH(QString, storedLine);
+    QFETCH(bool, changed);
+
+    TranslationTable table;
+    Fill(table, { QStringLiteral("[Head]"), original }, { QStringLiteral("[Kopf]"), translated });
+    QVERIFY(table.NewLines().SetSelection(1));
+    QVERIFY(table.OriginalLines().SetSelection(1));
+
+    QCOMPARE(table.CommitValue(value), changed);
+    QCOMPARE(table.NewLines().Line(1), storedLine);
+    QCOMPARE(table.Modified(), changed);
+    QCOMPARE(table.NewLines().Line(0), QStringLiteral("[Kopf]"));
+    QCOMPARE(table.NewSelection(), qint16(1));
+    QCOMPARE(table.OriginalLines().Line(1), original);
+}
+
+void TranslationTableTest::commitKeepsModifiedWhenNothingChanges()
+{
+    TranslationTable table;
+    Fill(table, { QStringLiteral("K=a") }, { QStringLiteral("K=a") });
+    table.NewLines().SetSelection(0);
+    QVERIFY(table.CommitValue(QStringLiteral("b")));
+    QVERIFY(table.CommitValue(QStringLiteral("a")));
+    QVERIFY(!table.CommitValue(QStringLiteral("a")));
+    QVERIFY(table.Modified());
+}
+
+void TranslationTableTest::modifiedSignalsOnlyFlips()
+{
+    TranslationTable table;
+    QSignalSpy spy(&table, &TranslationTable::ModifiedChanged);
+    table.SetModified(false);
+    table.SetModified(true);
+    table.SetModified(true);
+    table.SetModified(false);
+    QCOMPARE(spy.count(), 2);
+}
+
+void TranslationTableTest::readsEmptyTextOutsideList()
+{
+    TranslationTable table;
+    Fill(table, { QStringLiteral("a=1") }, { QStringLiteral("a=2") });
+    for (int index : { -1, -2, 1, 32767 }) {
+        QCOMPARE(table.OriginalLines().Line(index), QString());
+        QCOMPARE(table.SplitPosition(index), 0);
+        QVERIFY(!table.ViewEntry(index).Editable);
+    }
+}
+
+void TranslationTableTest::refusesSelectionOutsideList_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("selection");
+
+    QTest::newRow("first line") << 0 << true << 0;
+    QTest::newRow("last line") << 2 << true << 2;
+    QTest::newRow("no line") << -1 << true << -1;
+    QTest::newRow("count") << 3 << false << 1;
+    QTest::newRow("below -1") << -2 << false << 1;
+    QTest::newRow("beyond 16 bits") << 65537 << false << 1;
+}
+
+void TranslationTableTest::refusesSelectionOutsideList()
+{
+    QFETCH(int, index);
+    QFETCH(bool, accepted);
+    QFETCH(int, selection);
+
+    LineList list;
+    list.Assign({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    list.SetSelection(1);
+    QSignalSpy spy(&list, &LineList::SelectionChanged);
+    QCOMPARE(list.SetSelection(index), accepted);
+    QCOMPARE(int(list.Selection()), selection);
+    QCOMPARE(spy.count(), selection == 1 ? 0 : 1);
+}
+
+void TranslationTableTest::clearingEmptiesAndDeselects()
+{
+    LineList list;
+    list.Append(QStringLiteral("a"));
+    list.SetSelection(0);
+    list.Clear();
+    QCOMPARE(list.Count(), qint16(0));
+    QCOMPARE(list.Selection(), qint16(-1));
+}
+
+void TranslationTableTest::holdsAtMostMaxLines()
+{
+    LineList list;
+    QStringList lines(LineList::MaxLines, QStringLiteral("k=v"));
+    QVERIFY(list.Assign(lines));
+    QVERIFY(!list.Append(QStringLiteral("one more")));
+    QCOMPARE(list.Count(), qint16(32767));
+    QVERIFY(list.SetSelection(32766));
+    QVERIFY(!list.SetSelection(32767));
+
+    lines.append(QStringLiteral("one more"));
+    QVERIFY(!list.Assign(lines));
+    QCOMPARE(list.Count(), qint16(32767));
+}
+
+void TranslationTableTest::listsOfDifferentLength()
+{
+    TranslationTable table;
+    Fill(table, { QStringLiteral("a=1"), QStringLiteral("b=2") }, { QStringLiteral("a=x") });
+    const EntryView beyondNew = table.ViewEntry(1);
+    QCOMPARE(beyondNew.OriginalValue, QStringLiteral("2"));
+    QVERIFY(beyondNew.NewValue.isEmpty());
+    QVERIFY(beyondNew.Editable);
+
+    Fill(table, { QStringLiteral("a=1") }, { QStringLiteral("a=x"), QStringLiteral("b=y") });
+    table.NewLines().SetSelection(1);
+    QVERIFY(!table.CommitValue(QStringLiteral("z")));
+    QCOMPARE(table.NewLines().Line(1), QStringLiteral("b=y"));
+    QVERIFY(!table.Modified());
+}
+
+QTEST_GUILESS_MAIN(TranslationTableTest)
+#include "tst_translationtable.moc"

@@ -1,0 +1,67 @@
+#include "linelist.h"
+
+QString LineList::Line(int index) const
+{
+    return Contains(index) ? m_lines.at(index) : QString();
+}
+
+bool LineList::SetLine(int index, const QString& text)
+{
+    if (!Contains(index))
+        return false;
+    if (m_lines.at(index) == text)
+        return true;
+    m_lines[index] = text;
+    const QModelIndex changed = createIndex(index, 0);
+    emit dataChanged(changed, changed, { Qt::DisplayRole });
+    return true;
+}
+
+bool LineList::Append(const QString& text)
+{
+    if (m_lines.size() >= MaxLines)
+        return false;
+    beginInsertRows({}, m_lines.size(), m_lines.size());
+    m_lines.append(text);
+    endInsertRows();
+    return true;
+}
+
+bool LineList::Assign(const QStringList& lines)
+{
+    if (lines.size() > MaxLines)
+        return false;
+    beginResetModel();
+    m_lines = lines;
+    endResetModel();
+    SetSelection(-1);
+    return true;
+}
+
+void LineList::Clear()
+{
+    Assign({});
+}
+
+bool LineList::SetSelection(int index)
+{
+    if (index != -1 && !Contains(index))
+        return false;
+    if (index != m_selection) {
+        m_selection = static_cast<qint16>(index);
+        emit SelectionChanged();
+    }
+    return true;
+}
+
+int LineList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_lines.size();
+}
+
+QVariant LineList::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || index.parent().isValid() || !Contains(index.row()))
+        return {};
+    return m_lines.at(index.row());
+}

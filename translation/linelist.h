@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// One ordered list of lines of a language file, with at most one selected line. Indices and
+// counts are 16-bit: a list holds at most MaxLines lines, and -1 stands for no line. The list is
+// also the item model that a list view shows, so the lines exist once however many views there
+// are.
+class LineList : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr int MaxLines = 32767;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    qint16 Count() const { return static_cast<qint16>(m_lines.size()); }
+    // The empty text for any index that is not in the list.
+    QString Line(int index) const;
+    const QStringList& Lines() const { return m_lines; }
+
+    bool SetLine(int index, const QString& text);
+    bool Append(const QString& text);
+    // Replaces every line at once; refused when there are more than MaxLines.
+    bool Assign(const QStringList& lines);
+    void Clear();
+
+    qint16 Selection() const { return m_selection; }
+    // Any index from -1 to Count() - 1; anything else is refused and changes nothing.
+    bool SetSelection(int index);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+signals:
+    void SelectionChanged();
+
+private:
+    bool Contains(int index) const { return index >= 0 && index < m_lines.size(); }
+
+    QStringList m_lines;
+    qint16 m_selection = -1;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <QString>
+#include <QVector>
+
+enum class LineEnd : quint8 {
+    None,
+    Lf,
+    CrLf,
+    Cr,
+};
+
+// How a language file was stored, so that writing it back changes no byte but those of the
+// edited values: its encoding, whether it began with a byte order mark, and each line's own
+// line end (real files mix CR LF and LF).
+struct FileFormat {
+    QByteArray Encoding = QByteArrayLiteral("UTF-8");
+    bool ByteOrderMark = false;
+    QVector<LineEnd> LineEnds;
+    // For lines that had none (the last one) or lie beyond LineEnds.
+    LineEnd DefaultLineEnd = LineEnd::Lf;
+
+    LineEnd LineEndOf(int line) const;
+    bool operator==(const FileFormat& other) const;
+};
+
+struct DecodedText {
+    QString Text;
+    QByteArray Encoding;
+    bool ByteOrderMark = false;
+};
+
+// Finds the encoding in which `bytes` decode and encode back to the very same bytes: the one a
+// byte order mark names, else UTF-8, else the legacy code page that uchardet guesses, else
+// windows-1252, which maps all 256 byte values.
+DecodedText DecodeText(const QByteArray& bytes);
+
+// `text` in `encoding` (with its byte order mark when asked), or an empty result when the
+// encoding cannot hold every character of it exactly.
+std::optional<QByteArray> EncodeText(const QString& text, const QByteArray& encoding,
+                                     bool byteOrderMark);

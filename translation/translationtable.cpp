@@ -1,0 +1,46 @@
+#include "translationtable.h"
+
+TranslationTable::TranslationTable(QObject* parent)
+    : QObject(parent)
+{
+}
+
+int TranslationTable::SplitPosition(int index) const
+{
+    return m_originalLines.Line(index).indexOf(QLatin1Char('=')) + 1;
+}
+
+QString TranslationTable::KeyPart(int index) const
+{
+    return m_originalLines.Line(index).left(SplitPosition(index));
+}
+
+EntryView TranslationTable::ViewEntry(int index) const
+{
+    const int split = SplitPosition(index);
+    if (split == 0)
+        return {};
+    return { m_originalLines.Line(index).mid(split), m_newLines.Line(index).mid(split), true };
+}
+
+bool TranslationTable::CommitValue(const QString& value)
+{
+    const int index = NewSelection();
+    if (SplitPosition(index) == 0)
+        return false;
+    const QString candidate = KeyPart(index) + value;
+    if (candidate == m_newLines.Line(index))
+        return false;
+    if (!m_newLines.SetLine(index, candidate))
+        return false;
+    SetModified(true);
+    return true;
+}
+
+void TranslationTable::SetModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit ModifiedChanged(modified);
+}

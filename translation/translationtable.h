@@ -1,0 +1,46 @@
+#pragma once
+
+#include "linelist.h"
+
+#include <QObject>
+
+// What the window shows of one entry: the two value parts and whether the value may be edited.
+struct EntryView {
+    QString OriginalValue;
+    QString NewValue;
+    bool Editable = false;
+};
+
+// The lines of the original file and of its translation, paired by index. The key part of an
+// entry always comes from the original line, so an edit can change values only, never keys.
+class TranslationTable : public QObject {
+    Q_OBJECT
+public:
+    explicit TranslationTable(QObject* parent = nullptr);
+
+    LineList& OriginalLines() { return m_originalLines; }
+    LineList& NewLines() { return m_newLines; }
+    const LineList& OriginalLines() const { return m_originalLines; }
+    const LineList& NewLines() const { return m_newLines; }
+    qint16 OriginalSelection() const { return m_originalLines.Selection(); }
+    qint16 NewSelection() const { return m_newLines.Selection(); }
+
+    // 1-based position of the first "=" in original line `index`; 0 when there is none.
+    int SplitPosition(int index) const;
+    QString KeyPart(int index) const;
+    EntryView ViewEntry(int index) const;
+    // Writes the key part of the original line followed by `value` into the selected new line;
+    // true when that changed the line.
+    bool CommitValue(const QString& value);
+
+    bool Modified() const { return m_modified; }
+    void SetModified(bool modified);
+
+signals:
+    void ModifiedChanged(bool modified);
+
+private:
+    LineList m_originalLines;
+    LineList m_newLines;
+    bool m_modified = false;
+};
