@@ -1,0 +1,80 @@
+#include "formfixture.h"
+
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+int FakeMessageBox::Show(QWidget*, const QString& prompt, int code, const QString& title)
+{
+    Shown.append({ prompt, code, title });
+    return Answers.isEmpty() ? Ok : Answers.takeFirst();
+}
+
+FormFixture::FormFixture()
+{
+    Program.Folder = m_dir.path();
+}
+
+QString FormFixture::WriteFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(Path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
+    return file.fileName();
+}
+
+QByteArray FormFixture::FileBytes(const QString& name) const
+{
+    QFile file(Path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Form1& FormFixture::Start()
+{
+    Form = std::make_unique<Form1>(Program, Messages);
+    Form->show();
+    Form->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form.get()))
+        qFatal("the window did not become active");
+    return *Form;
+}
+
+Form1& FormFixture::StartLoaded(const QByteArray& original, const QByteArray& translation)
+{
+    WriteFile(QStringLiteral("Language.ini"), original);
+    if (!translation.isNull())
+        WriteFile(QStringLiteral("Language.ini.New"), translation);
+    Start();
+    Click(Form->Command4.Widget());
+    return *Form;
+}
+
+void FormFixture::Click(QWidget* widget) const
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void FormFixture::ClickLine(QListView* list, int index) const
+{
+    const QRect line = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+}
+
+void FormFixture::Type(QWidget* widget, const QString& text) const
+{
+    QTest::keyClicks(widget, text);
+}
+
+void FormFixture::Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::keyClick(widget, key, modifiers);
+}
+
+QStringList Lines(const ListBox& list)
+{
+    QStringList lines;
+    for (int i = 0; i < list.Count(); ++i)
+        lines.append(list.Line(i));
+    return lines;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "form1.h"
+#include "messagebox.h"
+#include "program.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class QListView;
+
+class FakeProgram : public Program {
+public:
+    void End() override { Ended = true; }
+    QString ExecutableFolder() const override { return Folder; }
+    QString CommandLine() const override { return Line; }
+
+    bool Ended = false;
+    QString Folder = QStringLiteral("/opt/quillomat");
+    QString Line;
+};
+
+struct ShownMessage {
+    QString Prompt;
+    int Code = 0;
+    QString Title;
+};
+
+// Answers message boxes from a queue (OK when it is empty) and keeps what each one said.
+class FakeMessageBox : public MessageBox {
+public:
+    int Show(QWidget*, const QString& prompt, int code, const QString& title) override;
+
+    QList<ShownMessage> Shown;
+    QList<int> Answers;
+};
+
+// One window on the offscreen platform with its language files in a folder of its own.
+class FormFixture {
+public:
+    FormFixture();
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString WriteFile(const QString& name, const QByteArray& bytes) const;
+    QByteArray FileBytes(const QString& name) const;
+
+    // Creates the window and shows it, active, as the program's entry does.
+    Form1& Start();
+    // Starts with `original` as Language.ini (and `translation` as its .New file unless null),
+    // and clicks Load.
+    Form1& StartLoaded(const QByteArray& original, const QByteArray& translation = {});
+
+    void Click(QWidget* widget) const;
+    void ClickLine(QListView* list, int index) const;
+    void Type(QWidget* widget, const QString& text) const;
+    void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
+
+    FakeProgram Program;
+    FakeMessageBox Messages;
+    std::unique_ptr<Form1> Form;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The lines a list shows.
+QStringList Lines(const ListBox& list);

@@ -1,0 +1,222 @@
+#include "formfixture.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStartAsDesigned_data();
+    void controlsStartAsDesigned();
+    void fontsAsDesigned_data();
+    void fontsAsDesigned();
+    void startsCollapsedWithPlaceholders();
+    void takesPathFromCommandLine_data();
+    void takesPathFromCommandLine();
+    void tabVisitsOnlyWhatCanTakeFocus();
+    void newPathFollowsWhenLeavingPath_data();
+    void newPathFollowsWhenLeavingPath();
+    void neitherEscapeNorEnterPressesAButton();
+};
+
+void StartupTest::controlsStartAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("grey");
+
+    QTest::newRow("Label2") << "Label2" << QRect(480, 120, 975, 255) << true << true << false << false;
+    QTest::newRow("Text1") << "Text1" << QRect(1560, 120, 5895, 285) << true << true << false << false;
+    QTest::newRow("Command4") << "Command4" << QRect(7560, 120, 1095, 255) << true << true << false << false;
+    QTest::newRow("Label1") << "Label1" << QRect(6240, 480, 1215, 375) << true << false << false << false;
+    QTest::newRow("LAnguageText") << "LAnguageText" << QRect(7440, 480, 1335, 285) << true << false
+                                  << false << false;
+    QTest::newRow("Text3") << "Text3" << QRect(600, 960, 7695, 405) << false << true << true << true;
+    QTest::newRow("Command2") << "Command2" << QRect(180, 1200, 435, 510) << false << true << false << false;
+    QTest::newRow("Command1") << "Command1" << QRect(8280, 1245, 375, 495) << false << true << false << false;
+    QTest::newRow("Text4") << "Text4" << QRect(600, 1320, 7695, 405) << false << true << false << false;
+    QTest::newRow("List2") << "List2" << QRect(600, 1800, 4095, 2400) << false << true << false << false;
+    QTest::newRow("List1") << "List1" << QRect(4800, 1800, 3375, 2400) << false << true << false << true;
+    QTest::newRow("SaveBtn") << "SaveBtn" << QRect(600, 4200, 1095, 255) << false << true << false << false;
+    QTest::newRow("Text2") << "Text2" << QRect(1800, 4200, 6375, 285) << true << true << true << true;
+    QTest::newRow("Command6") << "Command6" << QRect(7440, 4560, 975, 360) << true << true << false << false;
+}
+
+void StartupTest::controlsStartAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(bool, locked);
+    QFETCH(bool, grey);
+
+    FormFixture fixture;
+    Form1& form = fixture.Start();
+    auto* control = form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), Twips::ToPixels(form, twips));
+    QCOMPARE(control->isEnabled(), enabled);
+    QCOMPARE(control->isVisibleTo(&form), visible);
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        QCOMPARE(box->isReadOnly(), locked);
+        QVERIFY(box->maxLength() > 1000000);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    const QColor base = control->palette().color(QPalette::Base);
+    QCOMPARE(base == QColor(0xE0, 0xE0, 0xE0), grey);
+}
+
+void StartupTest::fontsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    QTest::newRow("Text3") << "Text3" << 12.0 << false << true;
+    QTest::newRow("Command2") << "Command2" << 24.0 << false << false;
+    QTest::newRow("Command1") << "Command1" << 24.0 << false << false;
+    QTest::newRow("Text4") << "Text4" << 12.0 << true << false;
+    QTest::newRow("List2") << "List2" << 8.25 << true << false;
+    QTest::newRow("List1") << "List1" << 8.25 << false << true;
+    QTest::newRow("Text1 uses the window's font") << "Text1" << 0.0 << false << false;
+}
+
+void StartupTest::fontsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+
+    FormFixture fixture;
+    Form1& form = fixture.Start();
+    const QFont font = form.findChild<QWidget*>(name)->font();
+    if (points == 0) {
+        QCOMPARE(font, form.font());
+        return;
+    }
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+}
+
+void StartupTest::startsCollapsedWithPlaceholders()
+{
+    FormFixture fixture;
+    Form1& form = fixture.Start();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillomat  0.1 by Brannock"));
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.HeightTwips(), 1110);
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QCOMPARE(form.width(), Twips::ToPixelsX(form, 8985));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(form.frameGeometry().height(), Twips::ToPixelsY(form, 1110));
+    QVERIFY(form.height() > form.Text1.Widget()->geometry().bottom());
+
+    QCOMPARE(form.Text3.Text(), QStringLiteral("Original text here.."));
+    QCOMPARE(form.Text4.Text(), QStringLiteral("Your new language text here.."));
+    QCOMPARE(Lines(form.List1), QStringList { QStringLiteral("Original File: Empty") });
+    QCOMPARE(Lines(form.List2), QStringList { QStringLiteral("New File: Empty") });
+    QCOMPARE(form.List1.Selected(), qint16(-1));
+    QCOMPARE(form.List2.Selected(), qint16(-1));
+    QCOMPARE(QApplication::focusWidget(), form.Text1.Widget());
+}
+
+void StartupTest::takesPathFromCommandLine_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("no argument") << "/opt/q" << "" << "/opt/q/Language.ini";
+    QTest::newRow("folder ends in separator") << "/" << "" << "//Language.ini";
+    QTest::newRow("quotes kept") << "/opt/q" << "\"/tmp/a b.ini\"" << "\"/tmp/a b.ini\"";
+    QTest::newRow("several words are one path") << "/opt/q" << "/tmp/my lang.ini"
+                                                << "/tmp/my lang.ini";
+    QTest::newRow("blanks kept") << "/opt/q" << " x " << " x ";
+}
+
+void StartupTest::takesPathFromCommandLine()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, commandLine);
+    QFETCH(QString, path);
+
+    FormFixture fixture;
+    fixture.Program.Folder = folder;
+    fixture.Program.Line = commandLine;
+    Form1& form = fixture.Start();
+    QCOMPARE(form.Text1.Text(), path);
+    QCOMPARE(form.Text2.Text(), path + QStringLiteral(".New"));
+}
+
+void StartupTest::tabVisitsOnlyWhatCanTakeFocus()
+{
+    FormFixture fixture;
+    Form1& form = fixture.Start();
+    const QList<QWidget*> expected { form.Text2.Widget(), form.Command4.Widget(),
+        form.Command6.Widget(), form.Text1.Widget() };
+    for (QWidget* next : expected) {
+        fixture.Key(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void StartupTest::newPathFollowsWhenLeavingPath_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("Tab") << false << "/tmp/other.ini";
+    QTest::newRow("click on Load") << true << "/tmp/other.ini";
+    QTest::newRow("path emptied") << false << "";
+}
+
+void StartupTest::newPathFollowsWhenLeavingPath()
+{
+    QFETCH(bool, byClick);
+    QFETCH(QString, typed);
+
+    FormFixture fixture;
+    Form1& form = fixture.Start();
+    form.Text1.Widget()->clear();
+    fixture.Type(form.Text1.Widget(), typed);
+    QCOMPARE(form.Text2.Text(), fixture.Path(QStringLiteral("Language.ini.New")));
+    if (byClick)
+        fixture.Click(form.Command4.Widget());
+    else
+        fixture.Key(form.Text1.Widget(), Qt::Key_Tab);
+    QCOMPARE(form.Text2.Text(), typed + QStringLiteral(".New"));
+    if (byClick) {
+        QCOMPARE(fixture.Messages.Shown.size(), 1);
+        QCOMPARE(fixture.Messages.Shown[0].Prompt, QStringLiteral("File not found:\r") + typed);
+    }
+}
+
+void StartupTest::neitherEscapeNorEnterPressesAButton()
+{
+    FormFixture fixture;
+    Form1& form = fixture.Start();
+    fixture.Key(form.Text1.Widget(), Qt::Key_Escape);
+    fixture.Key(form.Text1.Widget(), Qt::Key_Return);
+    QVERIFY(form.isVisible());
+    QVERIFY(fixture.Messages.Shown.isEmpty());
+    QVERIFY(!fixture.Program.Ended);
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

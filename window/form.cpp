@@ -1,0 +1,104 @@
+#include "form.h"
+
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace {
+// Title bar and frame of the window as designed, used until the window system tells the real ones.
+constexpr int DesignFrameTopTwips = 345;
+constexpr int DesignFrameBottomTwips = 30;
+constexpr int DesignFrameSideTwips = 45;
+} // namespace
+
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+}
+
+void Form::SetClientWidth(int twips)
+{
+    setFixedWidth(Twips::ToPixelsX(*this, twips));
+}
+
+void Form::SetHeight(int twips)
+{
+    m_heightTwips = twips;
+    ApplyHeight();
+}
+
+void Form::SetTabOrder(const QList<QWidget*>& controls)
+{
+    m_tabOrder = controls;
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        setTabOrder(controls.at(i - 1), controls.at(i));
+}
+
+void Form::CloseNow()
+{
+    m_closingNow = true;
+    close();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !m_loaded) {
+        m_loaded = true;
+        emit Load();
+        CentreOnScreen();
+        QWidget::setVisible(true);
+        for (QWidget* control : m_tabOrder) {
+            if (control->isEnabled() && control->isVisibleTo(this)
+                && (control->focusPolicy() & Qt::TabFocus)) {
+                m_focus.Focus(control);
+                break;
+            }
+        }
+        return;
+    }
+    QWidget::setVisible(visible);
+}
+
+bool Form::event(QEvent* event)
+{
+    // The window manager tells the frame only after the window is mapped; the outer height is
+    // then set again with the real frame.
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show)
+        ApplyHeight();
+    return handled;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    if (!m_closingNow)
+        emit QueryClose(cancel);
+    event->setAccepted(!cancel);
+}
+
+int Form::FrameHeight() const
+{
+    const int frame = frameGeometry().height() - height();
+    if (isVisible() && frame > 0)
+        return frame;
+    return Twips::ToPixelsY(*this, DesignFrameTopTwips + DesignFrameBottomTwips);
+}
+
+void Form::ApplyHeight()
+{
+    if (m_heightTwips > 0)
+        setFixedHeight(Twips::ToPixelsY(*this, m_heightTwips) - FrameHeight());
+}
+
+// Before the first show the frame is not known yet: the design's frame stands in for it.
+void Form::CentreOnScreen()
+{
+    const QSize outer(width() + 2 * Twips::ToPixelsX(*this, DesignFrameSideTwips),
+        height() + FrameHeight());
+    QRect placed({}, outer);
+    placed.moveCenter(screen()->availableGeometry().center());
+    move(placed.topLeft());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "focustracker.h"
+
+#include <QWidget>
+
+// A top-level window with a fixed dialog frame (close box, no minimise or maximise button), sized
+// by its outer height in twips, frame and title bar included. Its Load event runs once, before it
+// first shows.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    FocusTracker& Focus() { return m_focus; }
+
+    void SetClientWidth(int twips);
+    int HeightTwips() const { return m_heightTwips; }
+    // Keeps the top-left corner where it is.
+    void SetHeight(int twips);
+    // The order in which Tab visits the controls; the first that can take the focus gets it at
+    // first show.
+    void SetTabOrder(const QList<QWidget*>& controls);
+    // Closes the window without asking anything.
+    void CloseNow();
+
+    void setVisible(bool visible) override;
+
+signals:
+    void Load();
+    // A request to close the window (close box, window menu, Alt+F4); a handler can refuse it.
+    void QueryClose(bool& cancel);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int FrameHeight() const;
+    void ApplyHeight();
+    void CentreOnScreen();
+
+    FocusTracker m_focus;
+    QList<QWidget*> m_tabOrder;
+    int m_heightTwips = 0;
+    bool m_loaded = false;
+    bool m_closingNow = false;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "button.h"
+#include "form.h"
+#include "listbox.h"
+#include "textbox.h"
+#include "textformat.h"
+#include "translationtable.h"
+
+#include <QLabel>
+
+class MessageBox;
+class Program;
+
+// The program's one window. Its controls keep the names the handlers use; each group of handlers
+// lives in a file of its own: start-up, the Load command, navigation and editing, Save and EXIT.
+class Form1 : public Form {
+    Q_OBJECT
+public:
+    Form1(Program& program, MessageBox& messages);
+
+    const TranslationTable& Table() const { return m_table; }
+
+private:
+    TranslationTable m_table;
+
+public:
+    QLabel* const Label2;
+    TextBox Text1;
+    Button Command4;
+    QLabel* const Label1;
+    TextBox LAnguageText;
+    TextBox Text3;
+    Button Command2;
+    Button Command1;
+    TextBox Text4;
+    ListBox List2;
+    ListBox List1;
+    Button SaveBtn;
+    TextBox Text2;
+    Button Command6;
+
+private:
+    static const QColor Grey;
+
+    void PlaceControls();
+    void ConnectEvents();
+    int Message(const QString& prompt, int code, const QString& title);
+
+    void Form_Load();
+    void Text1_LostFocus();
+
+    void Command4_Click();
+    void ShowLoadFailure(const QString& path, const QString& reason);
+
+    void ShowEntry(int index);
+    void CommitEdit();
+    void Command1_Click();
+    void Command2_Click();
+    void List1_Click();
+    void List2_Click();
+    void Text4_GotFocus();
+    void Text4_LostFocus();
+    void Text4_KeyDown(int& keyCode);
+    void Text4_KeyPress(int& charCode);
+    void CaretToEnd(TextBox& box);
+
+    void SaveBtn_Click();
+    void Command6_Click();
+    void Form_QueryClose(bool& cancel);
+    bool ConfirmExit();
+    void EndProgram();
+
+    Program& m_program;
+    MessageBox& m_messages;
+    // Format of the file Save writes: the new file's when it was loaded, else the original's.
+    FileFormat m_newFileFormat;
+    // The entry Text3 and Text4 show; an edit is committed only into its own line.
+    int m_shownEntry = -1;
+};

@@ -1,0 +1,66 @@
+#include "form1.h"
+#include "languagefile.h"
+#include "messagebox.h"
+
+#include <optional>
+
+namespace {
+const QChar CR = u'\r';
+}
+
+// Both files are read completely before the lists change: a file that cannot be read, or that
+// has more lines than the lists hold, leaves the window as it was instead of half loaded.
+void Form1::Command4_Click()
+{
+    const QString originalPath = Text1.Text();
+    if (!FileExists(originalPath)) {
+        Message(QStringLiteral("File not found:") + CR + originalPath, MessageBox::Critical,
+            QStringLiteral("Error!"));
+        return;
+    }
+    const ReadResult original = ReadLines(originalPath);
+    if (!original.Ok())
+        return ShowLoadFailure(originalPath, original.Error);
+    const QString newPath = Text2.Text();
+    std::optional<ReadResult> translation;
+    if (FileExists(newPath)) {
+        translation = ReadLines(newPath);
+        if (!translation->Ok())
+            return ShowLoadFailure(newPath, translation->Error);
+    }
+
+    m_table.OriginalLines().Assign(original.Lines);
+    m_table.NewLines().Assign(translation ? translation->Lines : original.Lines);
+    m_newFileFormat = translation ? translation->Format : original.Format;
+
+    if (List2.Count() != List1.Count()) {
+        Message(QStringLiteral("The original and the new language.ini have  different line counts!")
+                + CR + QStringLiteral("Check the file:") + CR + Text2.Text(),
+            MessageBox::Critical, QStringLiteral("Files have not the same structure!"));
+    }
+
+    if (List2.Count() > 0) {
+        List2.SetSelected(2);
+        List1.SetEnabled(true);
+        List2.SetEnabled(true);
+        Text4.SetEnabled(true);
+        Text3.SetEnabled(true);
+        Command1.SetEnabled(true);
+        Command2.SetEnabled(true);
+        Text1.SetEnabled(false);
+        Text2.SetEnabled(true);
+        Text1.SetBackColor(Grey);
+        Text2.SetBackColor(QColor());
+        Text4.SetFocus();
+        SetHeight(5565);
+    }
+
+    Text2.SetSelStart(Text2.Text().size());
+    Text1.SetSelStart(Text1.Text().size());
+}
+
+void Form1::ShowLoadFailure(const QString& path, const QString& reason)
+{
+    Message(QStringLiteral("File not loaded:") + CR + path + CR + reason, MessageBox::Critical,
+        QStringLiteral("Error!"));
+}

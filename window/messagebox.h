@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Modal message boxes. The code adds the buttons (0 OK alone, 1 OK and Cancel) and the icon
+// (16 error, 32 question, 48 warning, 64 information); a carriage return in the prompt starts a
+// new line. Tests put a fake in its place to answer the boxes and read what they said.
+class MessageBox {
+public:
+    enum Answer {
+        Ok = 1,
+        Cancel = 2,
+    };
+    enum Code {
+        OkOnly = 0,
+        OkCancel = 1,
+        Critical = 16,
+        Question = 32,
+        Exclamation = 48,
+        Information = 64,
+    };
+
+    virtual ~MessageBox() = default;
+    virtual int Show(QWidget* owner, const QString& prompt, int code, const QString& title) = 0;
+};
+
+class QtMessageBox : public MessageBox {
+public:
+    int Show(QWidget* owner, const QString& prompt, int code, const QString& title) override;
+};

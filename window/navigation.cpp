@@ -1,0 +1,106 @@
+#include "form1.h"
+
+#include <QLineEdit>
+
+namespace {
+constexpr int KeyUp = 38;
+constexpr int KeyDown = 40;
+constexpr int Enter = 13;
+} // namespace
+
+// An entry whose new line does not exist (the original file has more lines) is shown but locked:
+// there is no line its value could go into.
+void Form1::ShowEntry(int index)
+{
+    m_shownEntry = index;
+    const EntryView entry = m_table.ViewEntry(index);
+    if (entry.Editable && index < List2.Count()) {
+        Text3.SetText(entry.OriginalValue);
+        Text4.SetText(entry.NewValue);
+        Text4.SetLocked(false);
+        Text4.SetEnabled(true);
+    } else {
+        Text3.SetText(QString());
+        Text4.SetText(QString());
+        Text4.SetLocked(true);
+    }
+}
+
+// When the lists differ in length, the line selected in List2 may not be the entry shown; the
+// edit then has no line of its own and is not written into another one.
+void Form1::CommitEdit()
+{
+    if (List2.Selected() != m_shownEntry)
+        return;
+    m_table.CommitValue(Text4.Text());
+}
+
+void Form1::Command1_Click()
+{
+    CommitEdit();
+    List1.SetSelected(List1.Selected() + 1);
+    List2.SetSelected(List1.Selected());
+}
+
+void Form1::Command2_Click()
+{
+    if (List1.Selected() <= 0)
+        return;
+    CommitEdit();
+    List1.SetSelected(List1.Selected() - 1);
+    List2.SetSelected(List1.Selected());
+}
+
+void Form1::List1_Click()
+{
+    ShowEntry(List1.Selected());
+    List2.SetSelected(List1.Selected());
+}
+
+// A line of List2 beyond the end of List1 has no entry: List2 goes back to the shown one.
+void Form1::List2_Click()
+{
+    ShowEntry(List1.Selected());
+    if (!List1.SetSelected(List2.Selected()))
+        List2.SetSelected(List1.Selected());
+}
+
+void Form1::Text4_GotFocus()
+{
+    Text4.SetSelStart(0);
+    Text4.SetSelLength(Text4.Text().size());
+    List2.SetEnabled(false);
+}
+
+void Form1::Text4_LostFocus()
+{
+    CommitEdit();
+    List2.SetEnabled(true);
+}
+
+void Form1::Text4_KeyDown(int& keyCode)
+{
+    if (keyCode == KeyDown) {
+        Command1_Click();
+        CaretToEnd(Text4);
+    }
+    if (keyCode == KeyUp) {
+        Command2_Click();
+        CaretToEnd(Text4);
+    }
+}
+
+void Form1::Text4_KeyPress(int& charCode)
+{
+    if (charCode != Enter)
+        return;
+    CommitEdit();
+    Command1_Click();
+    CaretToEnd(Text4);
+    charCode = 0;
+}
+
+void Form1::CaretToEnd(TextBox& box)
+{
+    box.SetSelStart(box.Text().size());
+}

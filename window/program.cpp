@@ -1,0 +1,22 @@
+#include "program.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+void QtProgram::End()
+{
+    QCoreApplication::exit(0);
+}
+
+QString QtProgram::ExecutableFolder() const
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+// The arguments are joined with single blanks, so a path with blanks needs no quotes; quotes the
+// shell did not take stay part of the text.
+QString QtProgram::CommandLine() const
+{
+    return QCoreApplication::arguments().mid(1).join(u' ');
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What the window needs of the running program; tests put a fake in its place.
+class Program {
+public:
+    virtual ~Program() = default;
+    // Ends the program: no further handler runs, nothing is saved.
+    virtual void End() = 0;
+    virtual QString ExecutableFolder() const = 0;
+    // All that follows the program's name, empty when nothing does.
+    virtual QString CommandLine() const = 0;
+};
+
+class QtProgram : public Program {
+public:
+    void End() override;
+    QString ExecutableFolder() const override;
+    QString CommandLine() const override;
+};
