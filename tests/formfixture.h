@@ -1,13 +1,16 @@
 #pragma once
 
 #include "form1.h"
+#include "languagefile.h"
 #include "messagebox.h"
 #include "program.h"
 
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
 
-class QListView;
 
 class FakeProgram : public Program {
 public:

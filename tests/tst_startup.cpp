@@ -117,7 +117,7 @@ void StartupTest::startsCollapsedWithPlaceholders()
     FormFixture fixture;
     Form1& form = fixture.Start();
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillomat  0.1 by Brannock"));
-    QVERIFY(!form.windowIcon().isNull());
+    QVERIFY(!form.windowIcon().pixmap(32).isNull());
     QCOMPARE(form.HeightTwips(), 1110);
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.width(), Twips::ToPixelsX(form, 8985));

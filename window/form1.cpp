@@ -14,9 +14,13 @@ namespace {
 
 QFont DesignFont(double points, bool bold, bool italic)
 {
-    // The font of the design; where it is missing, the system's sans serif font stands in.
+    // The font of the design; where it is missing, a sans serif font of about its widths stands
+    // in, so that texts fit their controls as designed.
     const QString family = QStringLiteral("MS Sans Serif");
-    QFont::insertSubstitution(family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    QFont::insertSubstitutions(family,
+        { QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+            QStringLiteral("Helvetica"),
+            QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() });
     QFont font(family);
     font.setPointSizeF(points);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
@@ -45,7 +49,9 @@ Form1::Form1(Program& program, MessageBox& messages)
     , m_program(program)
     , m_messages(messages)
 {
+    Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
+    setFont(DesignFont(8.25, false, false));
     setWindowTitle(QStringLiteral("Quillomat  0.1 by Brannock"));
     setWindowIcon(QIcon(QStringLiteral(":/quillomat.png")));
     Label2->setObjectName(QStringLiteral("Label2"));

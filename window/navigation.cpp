@@ -8,8 +8,8 @@ constexpr int KeyDown = 40;
 constexpr int Enter = 13;
 } // namespace
 
-// An entry whose new line does not exist (the original file has more lines) is shown but locked:
-// there is no line its value could go into.
+// An entry whose new line does not exist (the original file has more lines) shows its original
+// value but is locked: there is no line its value could go into.
 void Form1::ShowEntry(int index)
 {
     m_shownEntry = index;
@@ -20,7 +20,7 @@ void Form1::ShowEntry(int index)
         Text4.SetLocked(false);
         Text4.SetEnabled(true);
     } else {
-        Text3.SetText(QString());
+        Text3.SetText(entry.OriginalValue);
         Text4.SetText(QString());
         Text4.SetLocked(true);
     }
