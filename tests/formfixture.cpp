@@ -1,6 +1,8 @@
 #include "formfixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -61,9 +63,20 @@ void FormFixture::ClickLine(QListView* list, int index) const
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
 }
 
+// Letters without a key of their own on a US keyboard arrive as text, as an input method gives
+// them.
 void FormFixture::Type(QWidget* widget, const QString& text) const
 {
-    QTest::keyClicks(widget, text);
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
 }
 
 void FormFixture::Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) const

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-
 class FakeProgram : public Program {
 public:
     void End() override { Ended = true; }

@@ -93,9 +93,9 @@ void LanguageFileTest::readsLines_data()
         << LineEnds { L, N };
     QTest::newRow("line end at the very end")
         << QByteArray("a=1\n") << QStringList { "a=1" } << utf8 << false << LineEnds { L };
-    QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\r\n")
-                                     << QStringList { "a", "b", "c", "d" } << utf8 << false
-                                     << LineEnds { CL, L, C, CL };
+    QTest::newRow("mixed line ends")
+        << QByteArray("a\r\nb\nc\rd\r\n") << QStringList { "a", "b", "c", "d" } << utf8 << false
+        << LineEnds { CL, L, C, CL };
     QTest::newRow("blank lines stay lines") << QByteArray("\n\n=\n") << QStringList { "", "", "=" }
                                             << utf8 << false << LineEnds { L, L, L };
     QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QStringList { "a", "", "b" }
@@ -103,27 +103,28 @@ void LanguageFileTest::readsLines_data()
     QTest::newRow("blanks, tabs and equals signs kept")
         << QByteArray(" \tk = = v\t \n") << QStringList { " \tk = = v\t " } << utf8 << false
         << LineEnds { L };
-    QTest::newRow("UTF-8 without mark") << QByteArray("k=Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC\n")
-                                        << QStringList { u"k=Grüß€"_qs } << utf8 << false
-                                        << LineEnds { L };
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBFk=\xC3\xBC\r\n")
-                                     << QStringList { u"k=ü"_qs } << utf8 << true
-                                     << LineEnds { CL };
+    QTest::newRow("UTF-8 without mark")
+        << QByteArray("k=Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC\n") << QStringList { u"k=Grüß€"_qs } << utf8
+        << false << LineEnds { L };
+    QTest::newRow("UTF-8 with mark")
+        << QByteArray("\xEF\xBB\xBFk=\xC3\xBC\r\n") << QStringList { u"k=ü"_qs } << utf8 << true
+        << LineEnds { CL };
     QTest::newRow("UTF-8 mark twice keeps the second")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFk\n") << QStringList { u"\uFEFFk"_qs } << utf8
         << true << LineEnds { L };
     QTest::newRow("UTF-16 LE with mark")
         << Utf16(u"[Ä]\r\nk=ж\r\n"_qs, false) << QStringList { u"[Ä]"_qs, u"k=ж"_qs }
         << QByteArray("UTF-16LE") << true << LineEnds { CL, CL };
-    QTest::newRow("UTF-16 BE with mark")
-        << Utf16(u"k=€\n"_qs, true) << QStringList { u"k=€"_qs } << QByteArray("UTF-16BE") << true
-        << LineEnds { L };
-    QTest::newRow("windows-1252") << QByteArray("Close=Schlie\xDF" "en\r\n")
+    QTest::newRow("UTF-16 BE with mark") << Utf16(u"k=€\n"_qs, true) << QStringList { u"k=€"_qs }
+                                         << QByteArray("UTF-16BE") << true << LineEnds { L };
+    QTest::newRow("windows-1252") << QByteArray("Close=Schlie\xDF"
+                                                "en\r\n")
                                   << QStringList { u"Close=Schließen"_qs } << cp1252 << false
                                   << LineEnds { CL };
-    QTest::newRow("bytes undefined in windows-1252") << QByteArray("k=\x81\x8D\x8F\x90\x9D\n")
-                                                     << QStringList { u"k=\u0081\u008D\u008F\u0090\u009D"_qs }
-                                                     << cp1252 << false << LineEnds { L };
+    QTest::newRow("bytes undefined in windows-1252")
+        << QByteArray("k=\x81\x8D\x8F\x90\x9D\n")
+        << QStringList { u"k=\u0081\u008D\u008F\u0090\u009D"_qs } << cp1252 << false
+        << LineEnds { L };
     QTest::newRow("windows-1251 guessed")
         << Cyrillic1251
         << QStringList { u"[Меню]"_qs, u"Открыть=Открыть файл и продолжить работу"_qs,
@@ -134,11 +135,10 @@ void LanguageFileTest::readsLines_data()
         << QByteArray("\xFF\xFEk\0=", 5) << QStringList { u"ÿþk\u0000="_qs } << cp1252 << false
         << LineEnds { N };
     QTest::newRow("UTF-8 cut inside a character")
-        << QByteArray("k=\xC3") << QStringList { u"k=Ã"_qs } << cp1252 << false
-        << LineEnds { N };
-    QTest::newRow("NUL bytes kept") << QByteArray("a\0b\n", 4)
-                                    << QStringList { QString(QStringLiteral("a") + QChar(0) + u'b') }
-                                    << utf8 << false << LineEnds { L };
+        << QByteArray("k=\xC3") << QStringList { u"k=Ã"_qs } << cp1252 << false << LineEnds { N };
+    QTest::newRow("NUL bytes kept")
+        << QByteArray("a\0b\n", 4) << QStringList { QString(QStringLiteral("a") + QChar(0) + u'b') }
+        << utf8 << false << LineEnds { L };
 }
 
 void LanguageFileTest::readsLines()
@@ -189,14 +189,18 @@ void LanguageFileTest::editChangesOnlyThatLine_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("windows-1252 with mixed line ends")
-        << QByteArray("[Men\xFC]\r\nOpen=\xD6" "ffnen\nSave=Speichern\r\nQuit=Ende\r\n")
+        << QByteArray("[Men\xFC]\r\nOpen=\xD6"
+                      "ffnen\nSave=Speichern\r\nQuit=Ende\r\n")
         << 2 << u"Save=Sichern ä"_qs
-        << QByteArray("[Men\xFC]\r\nOpen=\xD6" "ffnen\nSave=Sichern \xE4\r\nQuit=Ende\r\n");
-    QTest::newRow("UTF-16 LE with mark") << Utf16(u"a=1\r\nb=2\r\nc=3\r\n"_qs, false)
-                                         << 1 << u"b=ж"_qs << Utf16(u"a=1\r\nb=ж\r\nc=3\r\n"_qs, false);
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "a=1\nb=2\nc=3")
+        << QByteArray("[Men\xFC]\r\nOpen=\xD6"
+                      "ffnen\nSave=Sichern \xE4\r\nQuit=Ende\r\n");
+    QTest::newRow("UTF-16 LE with mark") << Utf16(u"a=1\r\nb=2\r\nc=3\r\n"_qs, false) << 1
+                                         << u"b=ж"_qs << Utf16(u"a=1\r\nb=ж\r\nc=3\r\n"_qs, false);
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "a=1\nb=2\nc=3")
                                      << 1 << u"b=€"_qs
-                                     << QByteArray("\xEF\xBB\xBF" "a=1\nb=\xE2\x82\xAC\nc=3\n");
+                                     << QByteArray("\xEF\xBB\xBF"
+                                                   "a=1\nb=\xE2\x82\xAC\nc=3\n");
 }
 
 void LanguageFileTest::editChangesOnlyThatLine()
@@ -219,8 +223,10 @@ void LanguageFileTest::unrepresentableCharacterSwitchesToUtf8WithMark()
     QStringList lines = read.Lines;
     lines[1] = u"b=Привет"_qs;
     const EncodedFile encoded = EncodeLanguageFile(lines, read.Format);
-    QCOMPARE(encoded.Bytes, QByteArray("\xEF\xBB\xBF" "a=\xC3\xA4\r\nb=\xD0\x9F\xD1\x80\xD0\xB8"
-                                       "\xD0\xB2\xD0\xB5\xD1\x82\r\n"));
+    QCOMPARE(encoded.Bytes,
+        QByteArray("\xEF\xBB\xBF"
+                   "a=\xC3\xA4\r\nb=\xD0\x9F\xD1\x80\xD0\xB8"
+                   "\xD0\xB2\xD0\xB5\xD1\x82\r\n"));
     QCOMPARE(encoded.Format.Encoding, QByteArray("UTF-8"));
     QVERIFY(encoded.Format.ByteOrderMark);
     QCOMPARE(encoded.Format.LineEnds, read.Format.LineEnds);
@@ -231,7 +237,8 @@ void LanguageFileTest::givesLineEndToLastLine_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("written");
 
-    QTest::newRow("most lines CR LF") << QByteArray("a\r\nb\nc\r\nd") << QByteArray("a\r\nb\nc\r\nd\r\n");
+    QTest::newRow("most lines CR LF")
+        << QByteArray("a\r\nb\nc\r\nd") << QByteArray("a\r\nb\nc\r\nd\r\n");
     QTest::newRow("most lines LF") << QByteArray("a\nb\nc\r\nd") << QByteArray("a\nb\nc\r\nd\n");
     QTest::newRow("only CR") << QByteArray("a\rb") << QByteArray("a\rb\r");
     QTest::newRow("no line end at all") << QByteArray("a") << QByteArray("a\n");
@@ -250,10 +257,14 @@ void LanguageFileTest::namesNewFile_data()
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("newFile");
 
-    QTest::newRow("extension kept") << "/a/Language.ini" << "/a/Language.ini.New";
-    QTest::newRow("empty path") << "" << ".New";
-    QTest::newRow("already .New") << "x.New" << "x.New.New";
-    QTest::newRow("quotes kept") << "\"a b\"" << "\"a b\".New";
+    QTest::newRow("extension kept") << "/a/Language.ini"
+                                    << "/a/Language.ini.New";
+    QTest::newRow("empty path") << ""
+                                << ".New";
+    QTest::newRow("already .New") << "x.New"
+                                  << "x.New.New";
+    QTest::newRow("quotes kept") << "\"a b\""
+                                 << "\"a b\".New";
 }
 
 void LanguageFileTest::namesNewFile()

@@ -45,23 +45,24 @@ void LoadTest::loadsFiles_data()
     const QString placeholder3 = QStringLiteral("Original text here..");
     const QString placeholder4 = QStringLiteral("Your new language text here..");
     QTest::newRow("no new file") << Original << NoFile << OriginalLines << false << true << 2
-                                 << "Hello" << "Hello";
+                                 << "Hello"
+                                 << "Hello";
     QTest::newRow("new file with same line count")
         << Original << QByteArray("[Haupt]\n; Kommentar\nTitle=Hallo\nOpen=Datei öffnen\n")
         << QStringList { "[Haupt]", "; Kommentar", "Title=Hallo", u"Open=Datei öffnen"_qs } << false
-        << true << 2 << "Hello" << "Hallo";
+        << true << 2 << "Hello"
+        << "Hallo";
     QTest::newRow("new file with more lines")
         << Original << QByteArray("a\nb\nTitle=Hallo\nd\ne\n")
         << QStringList { "a", "b", "Title=Hallo", "d", "e" } << true << true << 2 << "Hello"
         << "Hallo";
     QTest::newRow("new file empty") << Original << QByteArray("") << QStringList() << true << false
                                     << -1 << placeholder3 << placeholder4;
-    QTest::newRow("original empty, no new file") << QByteArray("") << NoFile << QStringList()
-                                                 << false << false << -1 << placeholder3
-                                                 << placeholder4;
-    QTest::newRow("two lines") << QByteArray("a=1\nb=2\n") << NoFile
-                               << QStringList { "a=1", "b=2" } << false << true << -1
-                               << placeholder3 << placeholder4;
+    QTest::newRow("original empty, no new file")
+        << QByteArray("") << NoFile << QStringList() << false << false << -1 << placeholder3
+        << placeholder4;
+    QTest::newRow("two lines") << QByteArray("a=1\nb=2\n") << NoFile << QStringList { "a=1", "b=2" }
+                               << false << true << -1 << placeholder3 << placeholder4;
 }
 
 void LoadTest::loadsFiles()
@@ -116,7 +117,8 @@ void LoadTest::opensEditingControls()
     QVERIFY(!form.List2.Enabled());
     QVERIFY(!form.Text1.Enabled());
     QCOMPARE(form.Text1.BackColor(), QColor(0xE0, 0xE0, 0xE0));
-    QCOMPARE(form.Text2.BackColor(), QApplication::palette(form.Text2.Widget()).color(QPalette::Base));
+    QCOMPARE(
+        form.Text2.BackColor(), QApplication::palette(form.Text2.Widget()).color(QPalette::Base));
     QCOMPARE(form.frameGeometry().height(), Twips::ToPixelsY(form, 5565));
 }
 
@@ -130,8 +132,7 @@ void LoadTest::refusesToLoad_data()
     QTest::newRow("directory as original") << "folder" << NoFile << "File not found:\r{path}";
     QTest::newRow("empty path") << "" << NoFile << "File not found:\r";
     QTest::newRow("original with too many lines")
-        << "long.ini" << NoFile
-        << "File not loaded:\r{path}\rThe file has more than 32,767 lines.";
+        << "long.ini" << NoFile << "File not loaded:\r{path}\rThe file has more than 32,767 lines.";
     QTest::newRow("new file with too many lines")
         << "Language.ini" << TooManyLines()
         << "File not loaded:\r{path}.New\rThe file has more than 32,767 lines.";
@@ -158,7 +159,8 @@ void LoadTest::refusesToLoad()
     fixture.Click(form.Command4.Widget());
 
     QCOMPARE(fixture.Messages.Shown.size(), 1);
-    QCOMPARE(fixture.Messages.Shown[0].Prompt, QString(prompt).replace(QStringLiteral("{path}"), path));
+    QCOMPARE(
+        fixture.Messages.Shown[0].Prompt, QString(prompt).replace(QStringLiteral("{path}"), path));
     QCOMPARE(fixture.Messages.Shown[0].Title, QStringLiteral("Error!"));
     QCOMPARE(fixture.Messages.Shown[0].Code, 16);
     QCOMPARE(Lines(form.List1), before);

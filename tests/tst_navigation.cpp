@@ -58,33 +58,37 @@ void NavigationTest::movesWithKeysAndArrows_data()
     QTest::addColumn<QString>("text4");
 
     const QStringList none;
-    QTest::newRow("Down") << 2 << "Hallo" << "Down" << 3 << QStringList { "2:Title=Hallo" }
-                          << "Open file";
-    QTest::newRow("Shift+Down") << 2 << "Hallo" << "Shift+Down" << 3
-                                << QStringList { "2:Title=Hallo" } << "Open file";
-    QTest::newRow("Ctrl+Up") << 2 << "Hallo" << "Ctrl+Up" << 1 << QStringList { "2:Title=Hallo" }
-                             << "";
-    QTest::newRow("Alt+Up") << 3 << "Datei" << "Alt+Up" << 2 << QStringList { "3:Open=Datei" }
-                            << "Hello";
-    QTest::newRow("> clicked") << 2 << "Hallo" << ">" << 3 << QStringList { "2:Title=Hallo" }
-                               << "Open file";
-    QTest::newRow("< clicked") << 3 << "Datei" << "<" << 2 << QStringList { "3:Open=Datei" }
-                               << "Hello";
-    QTest::newRow("Down on the last line") << 5 << "Ende" << "Down" << 5
-                                           << QStringList { "5:Quit=Ende" } << "Ende";
-    QTest::newRow("> on the last line") << 5 << "Ende" << ">" << 5 << QStringList { "5:Quit=Ende" }
-                                        << "Ende";
-    QTest::newRow("Up on the first line keeps the edit pending")
-        << 0 << "Deutsch" << "Up" << 0 << none << "Deutsch";
+    QTest::newRow("Down") << 2 << "Hallo"
+                          << "Down" << 3 << QStringList { "2:Title=Hallo" } << "Open file";
+    QTest::newRow("Shift+Down") << 2 << "Hallo"
+                                << "Shift+Down" << 3 << QStringList { "2:Title=Hallo" }
+                                << "Open file";
+    QTest::newRow("Ctrl+Up") << 2 << "Hallo"
+                             << "Ctrl+Up" << 1 << QStringList { "2:Title=Hallo" } << "";
+    QTest::newRow("Alt+Up") << 3 << "Datei"
+                            << "Alt+Up" << 2 << QStringList { "3:Open=Datei" } << "Hello";
+    QTest::newRow("> clicked") << 2 << "Hallo"
+                               << ">" << 3 << QStringList { "2:Title=Hallo" } << "Open file";
+    QTest::newRow("< clicked") << 3 << "Datei"
+                               << "<" << 2 << QStringList { "3:Open=Datei" } << "Hello";
+    QTest::newRow("Down on the last line")
+        << 5 << "Ende"
+        << "Down" << 5 << QStringList { "5:Quit=Ende" } << "Ende";
+    QTest::newRow("> on the last line") << 5 << "Ende"
+                                        << ">" << 5 << QStringList { "5:Quit=Ende" } << "Ende";
+    QTest::newRow("Up on the first line keeps the edit pending") << 0 << "Deutsch"
+                                                                 << "Up" << 0 << none << "Deutsch";
     QTest::newRow("< on the first line commits as the focus leaves")
-        << 0 << "Deutsch" << "<" << 0 << QStringList { "0:Lang=Deutsch" } << "Deutsch";
-    QTest::newRow("Enter on an unchanged value only moves") << 2 << "" << "Enter" << 3 << none
-                                                             << "Open file";
-    QTest::newRow("value changed back") << 2 << "Hello\bo" << "Enter" << 3 << none << "Open file";
-    QTest::newRow("entry without equals sign is skipped by Down")
-        << 1 << "typed" << "Down" << 2 << none << "Hello";
-    QTest::newRow("entry without equals sign takes no typing")
-        << 4 << "typed" << "Enter" << 5 << none << "Quit";
+        << 0 << "Deutsch"
+        << "<" << 0 << QStringList { "0:Lang=Deutsch" } << "Deutsch";
+    QTest::newRow("Enter on an unchanged value only moves") << 2 << ""
+                                                            << "Enter" << 3 << none << "Open file";
+    QTest::newRow("value changed back") << 2 << "Hello\bo"
+                                        << "Enter" << 3 << none << "Open file";
+    QTest::newRow("entry without equals sign is skipped by Down") << 1 << "typed"
+                                                                  << "Down" << 2 << none << "Hello";
+    QTest::newRow("entry without equals sign takes no typing") << 4 << "typed"
+                                                               << "Enter" << 5 << none << "Quit";
 }
 
 void NavigationTest::movesWithKeysAndArrows()

@@ -33,21 +33,34 @@ void StartupTest::controlsStartAsDesigned_data()
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("grey");
 
-    QTest::newRow("Label2") << "Label2" << QRect(480, 120, 975, 255) << true << true << false << false;
-    QTest::newRow("Text1") << "Text1" << QRect(1560, 120, 5895, 285) << true << true << false << false;
-    QTest::newRow("Command4") << "Command4" << QRect(7560, 120, 1095, 255) << true << true << false << false;
-    QTest::newRow("Label1") << "Label1" << QRect(6240, 480, 1215, 375) << true << false << false << false;
+    QTest::newRow("Label2") << "Label2" << QRect(480, 120, 975, 255) << true << true << false
+                            << false;
+    QTest::newRow("Text1") << "Text1" << QRect(1560, 120, 5895, 285) << true << true << false
+                           << false;
+    QTest::newRow("Command4") << "Command4" << QRect(7560, 120, 1095, 255) << true << true << false
+                              << false;
+    QTest::newRow("Label1") << "Label1" << QRect(6240, 480, 1215, 375) << true << false << false
+                            << false;
     QTest::newRow("LAnguageText") << "LAnguageText" << QRect(7440, 480, 1335, 285) << true << false
                                   << false << false;
-    QTest::newRow("Text3") << "Text3" << QRect(600, 960, 7695, 405) << false << true << true << true;
-    QTest::newRow("Command2") << "Command2" << QRect(180, 1200, 435, 510) << false << true << false << false;
-    QTest::newRow("Command1") << "Command1" << QRect(8280, 1245, 375, 495) << false << true << false << false;
-    QTest::newRow("Text4") << "Text4" << QRect(600, 1320, 7695, 405) << false << true << false << false;
-    QTest::newRow("List2") << "List2" << QRect(600, 1800, 4095, 2400) << false << true << false << false;
-    QTest::newRow("List1") << "List1" << QRect(4800, 1800, 3375, 2400) << false << true << false << true;
-    QTest::newRow("SaveBtn") << "SaveBtn" << QRect(600, 4200, 1095, 255) << false << true << false << false;
-    QTest::newRow("Text2") << "Text2" << QRect(1800, 4200, 6375, 285) << true << true << true << true;
-    QTest::newRow("Command6") << "Command6" << QRect(7440, 4560, 975, 360) << true << true << false << false;
+    QTest::newRow("Text3") << "Text3" << QRect(600, 960, 7695, 405) << false << true << true
+                           << true;
+    QTest::newRow("Command2") << "Command2" << QRect(180, 1200, 435, 510) << false << true << false
+                              << false;
+    QTest::newRow("Command1") << "Command1" << QRect(8280, 1245, 375, 495) << false << true << false
+                              << false;
+    QTest::newRow("Text4") << "Text4" << QRect(600, 1320, 7695, 405) << false << true << false
+                           << false;
+    QTest::newRow("List2") << "List2" << QRect(600, 1800, 4095, 2400) << false << true << false
+                           << false;
+    QTest::newRow("List1") << "List1" << QRect(4800, 1800, 3375, 2400) << false << true << false
+                           << true;
+    QTest::newRow("SaveBtn") << "SaveBtn" << QRect(600, 4200, 1095, 255) << false << true << false
+                             << false;
+    QTest::newRow("Text2") << "Text2" << QRect(1800, 4200, 6375, 285) << true << true << true
+                           << true;
+    QTest::newRow("Command6") << "Command6" << QRect(7440, 4560, 975, 360) << true << true << false
+                              << false;
 }
 
 void StartupTest::controlsStartAsDesigned()
@@ -142,12 +155,21 @@ void StartupTest::takesPathFromCommandLine_data()
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("path");
 
-    QTest::newRow("no argument") << "/opt/q" << "" << "/opt/q/Language.ini";
-    QTest::newRow("folder ends in separator") << "/" << "" << "//Language.ini";
-    QTest::newRow("quotes kept") << "/opt/q" << "\"/tmp/a b.ini\"" << "\"/tmp/a b.ini\"";
-    QTest::newRow("several words are one path") << "/opt/q" << "/tmp/my lang.ini"
+    QTest::newRow("no argument") << "/opt/q"
+                                 << ""
+                                 << "/opt/q/Language.ini";
+    QTest::newRow("folder ends in separator") << "/"
+                                              << ""
+                                              << "//Language.ini";
+    QTest::newRow("quotes kept") << "/opt/q"
+                                 << "\"/tmp/a b.ini\""
+                                 << "\"/tmp/a b.ini\"";
+    QTest::newRow("several words are one path") << "/opt/q"
+                                                << "/tmp/my lang.ini"
                                                 << "/tmp/my lang.ini";
-    QTest::newRow("blanks kept") << "/opt/q" << " x " << " x ";
+    QTest::newRow("blanks kept") << "/opt/q"
+                                 << " x "
+                                 << " x ";
 }
 
 void StartupTest::takesPathFromCommandLine()

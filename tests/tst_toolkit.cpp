@@ -38,7 +38,8 @@ struct TestWindow {
             qFatal("the window did not become active");
     }
 
-    void ClickLine(int index, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton)
+    void ClickLine(
+        int index, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton)
     {
         const QRect rect = list.Widget()->visualRect(lines.index(index));
         QTest::mouseClick(list.Widget()->viewport(), button, modifiers, rect.center());
@@ -101,7 +102,8 @@ void ToolkitTest::listSelectionByCode()
     const int selected = accepted ? index : 1;
     QCOMPARE(int(window.list.Selected()), selected);
     QCOMPARE(window.list.Widget()->currentIndex().row(), selected);
-    QCOMPARE(window.list.Widget()->selectionModel()->selectedIndexes().size(), selected >= 0 ? 1 : 0);
+    QCOMPARE(
+        window.list.Widget()->selectionModel()->selectedIndexes().size(), selected >= 0 ? 1 : 0);
 }
 
 void ToolkitTest::listClickRunsNestedInSetter()
@@ -171,22 +173,27 @@ void ToolkitTest::listClickOncePerUserAction()
 
     QCOMPARE(window.clicks, clicks);
     QCOMPARE(int(window.list.Selected()), selected);
-    QCOMPARE(view->selectionModel()->selectedIndexes(), QModelIndexList { window.lines.index(selected) });
+    QCOMPARE(view->selectionModel()->selectedIndexes(),
+        QModelIndexList { window.lines.index(selected) });
 }
 
 void ToolkitTest::focusMovesRunLostFocusThenGotFocus()
 {
     TestWindow window;
     QStringList events;
-    QObject::connect(&window.box, &TextBox::LostFocus, [&] { events << QStringLiteral("box lost"); });
-    QObject::connect(&window.other, &TextBox::GotFocus, [&] { events << QStringLiteral("other got"); });
-    QObject::connect(&window.other, &TextBox::LostFocus, [&] { events << QStringLiteral("other lost"); });
+    QObject::connect(
+        &window.box, &TextBox::LostFocus, [&] { events << QStringLiteral("box lost"); });
+    QObject::connect(
+        &window.other, &TextBox::GotFocus, [&] { events << QStringLiteral("other got"); });
+    QObject::connect(
+        &window.other, &TextBox::LostFocus, [&] { events << QStringLiteral("other lost"); });
     QObject::connect(&window.button, &Button::Click, [&] { events << QStringLiteral("click"); });
     window.box.SetFocus();
     QTest::keyClick(window.box.Widget(), Qt::Key_Tab);
     QTest::mouseClick(window.button.Widget(), Qt::LeftButton);
-    QCOMPARE(events, QStringList({ QStringLiteral("box lost"), QStringLiteral("other got"),
-                         QStringLiteral("other lost"), QStringLiteral("click") }));
+    QCOMPARE(events,
+        QStringList({ QStringLiteral("box lost"), QStringLiteral("other got"),
+            QStringLiteral("other lost"), QStringLiteral("click") }));
 }
 
 void ToolkitTest::focusByCodeRunsGotFocus()
@@ -235,8 +242,8 @@ void ToolkitTest::messageBoxShowsLinesAndTakesNoFocus()
         box->button(QMessageBox::Cancel)->click();
     });
     QtMessageBox messages;
-    const int answer = messages.Show(&window.form, QStringLiteral("one\rtwo"), MessageBox::OkCancel,
-        QStringLiteral("Title"));
+    const int answer = messages.Show(
+        &window.form, QStringLiteral("one\rtwo"), MessageBox::OkCancel, QStringLiteral("Title"));
     QCOMPARE(answer, int(MessageBox::Cancel));
     QCOMPARE(shownText, QStringLiteral("one\ntwo"));
     QCOMPARE(shownTitle, QStringLiteral("Title"));

@@ -40,24 +40,48 @@ void TranslationTableTest::viewsEntry_data()
     QTest::addColumn<QString>("newValue");
     QTest::addColumn<bool>("editable");
 
-    QTest::newRow("plain entry") << "Title=Hello" << "Title=Hallo" << 6 << "Hello" << "Hallo" << true;
-    QTest::newRow("several equals signs") << "a=b=c" << "a=x=y" << 2 << "b=c" << "x=y" << true;
-    QTest::newRow("leading equals sign") << "=abc" << "=xyz" << 1 << "abc" << "xyz" << true;
-    QTest::newRow("empty value") << "Key=" << "Key=" << 4 << "" << "" << true;
-    QTest::newRow("blanks around equals sign")
-        << "Key = Value" << "Key = Wert" << 5 << " Value" << " Wert" << true;
-    QTest::newRow("section") << "[Main]" << "[Main]" << 0 << "" << "" << false;
-    QTest::newRow("comment without equals sign") << "; note" << "; Notiz" << 0 << "" << "" << false;
-    QTest::newRow("empty line") << "" << "" << 0 << "" << "" << false;
-    QTest::newRow("comment with equals sign")
-        << "; use = here" << "; use = hier" << 7 << " here" << " hier" << true;
-    QTest::newRow("new line shorter than key part") << "Key=Value" << "Key" << 4 << "Value" << ""
-                                                    << true;
-    QTest::newRow("new line empty") << "Key=Value" << "" << 4 << "Value" << "" << true;
-    QTest::newRow("key differs in case") << "Key=Value" << "KEY=Wert" << 4 << "Value" << "Wert"
-                                         << true;
-    QTest::newRow("key differs") << "Key=Value" << "Name=Wert" << 4 << "Value" << "=Wert" << true;
-    QTest::newRow("split only from original line") << "NoKey" << "a=b" << 0 << "" << "" << false;
+    QTest::newRow("plain entry") << "Title=Hello"
+                                 << "Title=Hallo" << 6 << "Hello"
+                                 << "Hallo" << true;
+    QTest::newRow("several equals signs") << "a=b=c"
+                                          << "a=x=y" << 2 << "b=c"
+                                          << "x=y" << true;
+    QTest::newRow("leading equals sign") << "=abc"
+                                         << "=xyz" << 1 << "abc"
+                                         << "xyz" << true;
+    QTest::newRow("empty value") << "Key="
+                                 << "Key=" << 4 << ""
+                                 << "" << true;
+    QTest::newRow("blanks around equals sign") << "Key = Value"
+                                               << "Key = Wert" << 5 << " Value"
+                                               << " Wert" << true;
+    QTest::newRow("section") << "[Main]"
+                             << "[Main]" << 0 << ""
+                             << "" << false;
+    QTest::newRow("comment without equals sign") << "; note"
+                                                 << "; Notiz" << 0 << ""
+                                                 << "" << false;
+    QTest::newRow("empty line") << ""
+                                << "" << 0 << ""
+                                << "" << false;
+    QTest::newRow("comment with equals sign") << "; use = here"
+                                              << "; use = hier" << 7 << " here"
+                                              << " hier" << true;
+    QTest::newRow("new line shorter than key part") << "Key=Value"
+                                                    << "Key" << 4 << "Value"
+                                                    << "" << true;
+    QTest::newRow("new line empty") << "Key=Value"
+                                    << "" << 4 << "Value"
+                                    << "" << true;
+    QTest::newRow("key differs in case") << "Key=Value"
+                                         << "KEY=Wert" << 4 << "Value"
+                                         << "Wert" << true;
+    QTest::newRow("key differs") << "Key=Value"
+                                 << "Name=Wert" << 4 << "Value"
+                                 << "=Wert" << true;
+    QTest::newRow("split only from original line") << "NoKey"
+                                                   << "a=b" << 0 << ""
+                                                   << "" << false;
 }
 
 void TranslationTableTest::viewsEntry()
@@ -86,21 +110,46 @@ void TranslationTableTest::commitsValue_data()
     QTest::addColumn<QString>("storedLine");
     QTest::addColumn<bool>("changed");
 
-    QTest::newRow("same value") << "Title=Hello" << "Title=Hallo" << "Hallo" << "Title=Hallo" << false;
-    QTest::newRow("new value") << "Title=Hello" << "Title=Hallo" << "Servus" << "Title=Servus" << true;
-    QTest::newRow("value taken as typed")
-        << "Key=Value" << "Key=Value" << "  a=b ; c  " << "Key=  a=b ; c  " << true;
-    QTest::newRow("blanks around equals sign kept")
-        << "Key = Value" << "Key = Value" << " Wert" << "Key = Wert" << true;
-    QTest::newRow("empty value into empty line") << "Key=Value" << "" << "" << "Key=" << true;
-    QTest::newRow("key case taken from original")
-        << "Key=Value" << "KEY=Wert" << "Wert" << "Key=Wert" << true;
-    QTest::newRow("key taken from original") << "Key=Value" << "Name=Wert" << "=Wert"
+    QTest::newRow("same value") << "Title=Hello"
+                                << "Title=Hallo"
+                                << "Hallo"
+                                << "Title=Hallo" << false;
+    QTest::newRow("new value") << "Title=Hello"
+                               << "Title=Hallo"
+                               << "Servus"
+                               << "Title=Servus" << true;
+    QTest::newRow("value taken as typed") << "Key=Value"
+                                          << "Key=Value"
+                                          << "  a=b ; c  "
+                                          << "Key=  a=b ; c  " << true;
+    QTest::newRow("blanks around equals sign kept") << "Key = Value"
+                                                    << "Key = Value"
+                                                    << " Wert"
+                                                    << "Key = Wert" << true;
+    QTest::newRow("empty value into empty line") << "Key=Value"
+                                                 << ""
+                                                 << ""
+                                                 << "Key=" << true;
+    QTest::newRow("key case taken from original") << "Key=Value"
+                                                  << "KEY=Wert"
+                                                  << "Wert"
+                                                  << "Key=Wert" << true;
+    QTest::newRow("key taken from original") << "Key=Value"
+                                             << "Name=Wert"
+                                             << "=Wert"
                                              << "Key==Wert" << true;
-    QTest::newRow("value differs in case only") << "Key=Value" << "Key=wert" << "Wert"
+    QTest::newRow("value differs in case only") << "Key=Value"
+                                                << "Key=wert"
+                                                << "Wert"
                                                 << "Key=Wert" << true;
-    QTest::newRow("section not editable") << "[Main]" << "[Main]" << "x" << "[Main]" << false;
-    QTest::newRow("empty line not editable") << "" << "" << "x" << "" << false;
+    QTest::newRow("section not editable") << "[Main]"
+                                          << "[Main]"
+                                          << "x"
+                                          << "[Main]" << false;
+    QTest::newRow("empty line not editable") << ""
+                                             << ""
+                                             << "x"
+                                             << "" << false;
 }
 
 void TranslationTableTest::commitsValue()

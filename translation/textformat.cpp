@@ -23,7 +23,8 @@ QByteArray ByteOrderMarkOf(const QByteArray& encoding)
     return {};
 }
 
-std::optional<QByteArray> Encode(const QString& text, const QByteArray& encoding, bool byteOrderMark)
+std::optional<QByteArray> Encode(
+    const QString& text, const QByteArray& encoding, bool byteOrderMark)
 {
     QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
@@ -50,8 +51,8 @@ std::optional<QString> Decode(QByteArrayView bytes, const QByteArray& encoding)
 // Decodes only when the bytes are exactly what encoding the result gives back: a decoder that
 // skips, replaces or holds back a byte (a stray second mark, an odd byte of UTF-16, a character
 // two byte sequences share) must never win.
-std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& encoding,
-                                     bool byteOrderMark)
+std::optional<QString> DecodeExactly(
+    const QByteArray& bytes, const QByteArray& encoding, bool byteOrderMark)
 {
     const QByteArray mark = byteOrderMark ? ByteOrderMarkOf(encoding) : QByteArray();
     if (!bytes.startsWith(mark))
@@ -113,8 +114,8 @@ DecodedText DecodeText(const QByteArray& bytes)
     return { fallback.decode(bytes), FallbackCodePage, false };
 }
 
-std::optional<QByteArray> EncodeText(const QString& text, const QByteArray& encoding,
-                                     bool byteOrderMark)
+std::optional<QByteArray> EncodeText(
+    const QString& text, const QByteArray& encoding, bool byteOrderMark)
 {
     // Some converters write a look-alike for a character they lack instead of failing: only a
     // result that decodes back to the very text counts.

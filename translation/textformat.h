@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <optional>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 enum class LineEnd : quint8 {
     None,
@@ -39,5 +39,5 @@ DecodedText DecodeText(const QByteArray& bytes);
 
 // `text` in `encoding` (with its byte order mark when asked), or an empty result when the
 // encoding cannot hold every character of it exactly.
-std::optional<QByteArray> EncodeText(const QString& text, const QByteArray& encoding,
-                                     bool byteOrderMark);
+std::optional<QByteArray> EncodeText(
+    const QString& text, const QByteArray& encoding, bool byteOrderMark);

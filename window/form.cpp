@@ -13,8 +13,9 @@ constexpr int DesignFrameSideTwips = 45;
 } // namespace
 
 Form::Form(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
 {
 }
 
@@ -96,8 +97,8 @@ void Form::ApplyHeight()
 // Before the first show the frame is not known yet: the design's frame stands in for it.
 void Form::CentreOnScreen()
 {
-    const QSize outer(width() + 2 * Twips::ToPixelsX(*this, DesignFrameSideTwips),
-        height() + FrameHeight());
+    const QSize outer(
+        width() + 2 * Twips::ToPixelsX(*this, DesignFrameSideTwips), height() + FrameHeight());
     QRect placed({}, outer);
     placed.moveCenter(screen()->availableGeometry().center());
     move(placed.topLeft());

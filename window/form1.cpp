@@ -113,9 +113,9 @@ void Form1::PlaceControls()
     SaveBtn.SetEnabled(false);
     Text2.SetLocked(true);
 
-    SetTabOrder({ Text1.Widget(), Text2.Widget(), List1.Widget(), List2.Widget(),
-        Command1.Widget(), Command2.Widget(), Text3.Widget(), SaveBtn.Widget(),
-        Command4.Widget(), Command6.Widget(), Text4.Widget(), LAnguageText.Widget() });
+    SetTabOrder({ Text1.Widget(), Text2.Widget(), List1.Widget(), List2.Widget(), Command1.Widget(),
+        Command2.Widget(), Text3.Widget(), SaveBtn.Widget(), Command4.Widget(), Command6.Widget(),
+        Text4.Widget(), LAnguageText.Widget() });
 }
 
 void Form1::ConnectEvents()

@@ -20,9 +20,10 @@ void Form1::SaveBtn_Click()
         return;
     }
     m_newFileFormat = written.Format;
-    const QString said = missing ? QStringLiteral("Saved in a new file!") : QStringLiteral("File updated:");
-    Message(said + TwoCRs + Text2.Text() + TwoCRs + QStringLiteral("Done!"), MessageBox::Information,
-        QStringLiteral("Saved!"));
+    const QString said
+        = missing ? QStringLiteral("Saved in a new file!") : QStringLiteral("File updated:");
+    Message(said + TwoCRs + Text2.Text() + TwoCRs + QStringLiteral("Done!"),
+        MessageBox::Information, QStringLiteral("Saved!"));
     Text2.SetEnabled(false);
     Text1.SetEnabled(true);
     m_table.SetModified(false);
@@ -49,7 +50,8 @@ void Form1::Form_QueryClose(bool& cancel)
 bool Form1::ConfirmExit()
 {
     return !m_table.Modified()
-        || Message(QStringLiteral("Not saved! Exit?"), MessageBox::OkCancel, QStringLiteral("Save?"))
+        || Message(
+               QStringLiteral("Not saved! Exit?"), MessageBox::OkCancel, QStringLiteral("Save?"))
         != MessageBox::Cancel;
 }
 

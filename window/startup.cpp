@@ -12,7 +12,8 @@ void Form1::Form_Load()
     m_table.NewLines().Clear();
     m_table.OriginalLines().Append(QStringLiteral("Original File: Empty"));
     m_table.NewLines().Append(QStringLiteral("New File: Empty"));
-    Text1.SetText(m_program.ExecutableFolder() + QDir::separator() + QStringLiteral("Language.ini"));
+    Text1.SetText(
+        m_program.ExecutableFolder() + QDir::separator() + QStringLiteral("Language.ini"));
     const QString commandLine = m_program.CommandLine();
     if (!commandLine.isEmpty())
         Text1.SetText(commandLine);
