@@ -19,7 +19,11 @@ private slots:
     void clearingEmptiesAndDeselects();
     void holdsAtMostMaxLines();
     void listsOfDifferentLength();
+    void marksWhatNeedsWork_data();
+    void marksWhatNeedsWork();
 };
+
+Q_DECLARE_METATYPE(LineMarker)
 
 namespace {
 
@@ -274,6 +278,41 @@ void TranslationTableTest::listsOfDifferentLength()
     QVERIFY(!table.CommitValue(QStringLiteral("z")));
     QCOMPARE(table.NewLines().Line(1), QStringLiteral("b=y"));
     QVERIFY(!table.Modified());
+}
+
+void TranslationTableTest::marksWhatNeedsWork_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("translated");
+    QTest::addColumn<LineMarker>("marker");
+
+    QTest::newRow("translated") << "Title=Hello"
+                                << "Title=Hallo" << LineMarker::None;
+    QTest::newRow("value equal") << "Title=Hello"
+                                 << "Title=Hello" << LineMarker::NotTranslated;
+    QTest::newRow("value equal but empty") << "Title="
+                                           << "Title=" << LineMarker::None;
+    QTest::newRow("key differs in case") << "Title=Hello"
+                                         << "TITLE=Hallo" << LineMarker::KeyDiffers;
+    QTest::newRow("other key") << "Title=Hello"
+                               << "Open=Hallo" << LineMarker::KeyDiffers;
+    QTest::newRow("key cut short") << "Title=Hello"
+                                   << "Tit" << LineMarker::KeyDiffers;
+    QTest::newRow("key without equals sign") << "[Main]"
+                                             << "[Haupt]" << LineMarker::None;
+    QTest::newRow("comment lines") << "; note"
+                                   << "; Notiz" << LineMarker::None;
+}
+
+void TranslationTableTest::marksWhatNeedsWork()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, translated);
+    QFETCH(LineMarker, marker);
+
+    TranslationTable table;
+    Fill(table, { original }, { translated });
+    QCOMPARE(table.MarkerOf(0), marker);
 }
 
 QTEST_GUILESS_MAIN(TranslationTableTest)

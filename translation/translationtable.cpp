@@ -37,6 +37,21 @@ bool TranslationTable::CommitValue(const QString& value)
     return true;
 }
 
+LineMarker TranslationTable::MarkerOf(int index) const
+{
+    if (index >= m_originalLines.Count() || index >= m_newLines.Count())
+        return LineMarker::KeyDiffers;
+    const int split = SplitPosition(index);
+    const QString newLine = m_newLines.Line(index);
+    if (QStringView(newLine).left(split) != QStringView(m_originalLines.Line(index)).left(split))
+        return LineMarker::KeyDiffers;
+    const EntryView entry = ViewEntry(index);
+    if (entry.Editable && !entry.OriginalValue.trimmed().isEmpty()
+        && entry.NewValue == entry.OriginalValue)
+        return LineMarker::NotTranslated;
+    return LineMarker::None;
+}
+
 void TranslationTable::SetModified(bool modified)
 {
     if (modified == m_modified)

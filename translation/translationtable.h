@@ -11,6 +11,16 @@ struct EntryView {
     bool Editable = false;
 };
 
+// What a new line still needs, as the list of new lines shows it.
+enum class LineMarker {
+    None,
+    // The line's key part differs from the original line's, or only one of the two lists has
+    // the line: the files have drifted apart, or the key was changed by hand.
+    KeyDiffers,
+    // The entry's new value is still the original value.
+    NotTranslated,
+};
+
 // The lines of the original file and of its translation, paired by index. The key part of an
 // entry always comes from the original line, so an edit can change values only, never keys.
 class TranslationTable : public QObject {
@@ -32,6 +42,7 @@ public:
     // Writes the key part of the original line followed by `value` into the selected new line;
     // true when that changed the line.
     bool CommitValue(const QString& value);
+    LineMarker MarkerOf(int index) const;
 
     bool Modified() const { return m_modified; }
     void SetModified(bool modified);

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "backcolor.h"
+#include "markerdelegate.h"
 #include "messagebox.h"
 #include "twips.h"
 
@@ -57,6 +58,7 @@ Form1::Form1(Program& program, MessageBox& messages)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label1->setObjectName(QStringLiteral("Label1"));
     PlaceControls();
+    DescribeControls();
     ConnectEvents();
 }
 
@@ -92,6 +94,7 @@ void Form1::PlaceControls()
     List2.Widget()->setFont(DesignFont(8.25, true, false));
     List1.Widget()->setFont(DesignFont(8.25, false, true));
 
+    ShowMarkers();
     Text3.SetBackColor(Grey);
     SetBackColor(*List1.Widget(), Grey);
     Text2.SetBackColor(Grey);
@@ -116,6 +119,51 @@ void Form1::PlaceControls()
     SetTabOrder({ Text1.Widget(), Text2.Widget(), List1.Widget(), List2.Widget(), Command1.Widget(),
         Command2.Widget(), Text3.Widget(), SaveBtn.Widget(), Command4.Widget(), Command6.Widget(),
         Text4.Widget(), LAnguageText.Widget() });
+}
+
+// Names and descriptions for screen readers and for tests that find controls as a person does.
+void Form1::DescribeControls()
+{
+    const struct {
+        QWidget* control;
+        const char* name;
+        const char* description;
+    } descriptions[] = {
+        { Label2, "Original file", "Label of the original file's path" },
+        { Text1.Widget(), "Original file path", "Path of the language file to translate" },
+        { Command4.Widget(), "Load", "Reads the original file and its translation" },
+        { Label1, "New language", "Not used" },
+        { LAnguageText.Widget(), "New language name", "Not used" },
+        { Text3.Widget(), "Original value", "Value of the selected original line" },
+        { Command2.Widget(), "Previous line",
+            "Stores the translation and goes to the previous line" },
+        { Command1.Widget(), "Next line", "Stores the translation and goes to the next line" },
+        { Text4.Widget(), "Translation",
+            "Translated value of the selected line; Enter stores it and goes on" },
+        { List2.Widget(), "Translated lines",
+            "Lines of the new file; lines whose key differs or that are not translated yet are "
+            "coloured" },
+        { List1.Widget(), "Original lines", "Lines of the original file" },
+        { SaveBtn.Widget(), "Save", "Writes the translated lines to the new file" },
+        { Text2.Widget(), "New file path", "Path the translation is read from and saved to" },
+        { Command6.Widget(), "Exit", "Ends the program, asking first when changes are unsaved" },
+    };
+    for (const auto& described : descriptions) {
+        described.control->setAccessibleName(tr(described.name));
+        described.control->setAccessibleDescription(tr(described.description));
+    }
+}
+
+// List2 is disabled while Text4 holds the focus, which is most of the time: it keeps the colours
+// of its lines then, so that what still needs work stays visible while editing.
+void Form1::ShowMarkers()
+{
+    QListView* view = List2.Widget();
+    view->setItemDelegate(new MarkerDelegate(m_table, view));
+    QPalette palette = view->palette();
+    palette.setColor(
+        QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    view->setPalette(palette);
 }
 
 void Form1::ConnectEvents()

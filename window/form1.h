@@ -44,6 +44,8 @@ private:
     static const QColor Grey;
 
     void PlaceControls();
+    void ShowMarkers();
+    void DescribeControls();
     void ConnectEvents();
     int Message(const QString& prompt, int code, const QString& title);
 

@@ -1,0 +1,53 @@
+#include "formfixture.h"
+#include "markerdelegate.h"
+
+#include <QTest>
+
+class MarkersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newListTellsWhatNeedsWork();
+    void everyControlHasAccessibleName();
+};
+
+void MarkersTest::newListTellsWhatNeedsWork()
+{
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(
+        "a=1\nTitle=Hello\nOpen=Open\nc=3\n", "a=1\nTitle=Hallo\nOPEN=Offen\nc=3\nextra\n");
+    auto* delegate = qobject_cast<MarkerDelegate*>(form.List2.Widget()->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->ToolTipOf(0), QStringLiteral("Not translated yet."));
+    QCOMPARE(delegate->ToolTipOf(1), QString());
+    QCOMPARE(delegate->ToolTipOf(2), QStringLiteral("The original line's key: Open="));
+    QCOMPARE(delegate->ToolTipOf(4), QStringLiteral("The original file has no line here."));
+
+    // Committing heals a line whose key differs; a value changed back is untranslated again.
+    form.List1.SetSelected(2);
+    form.Text4.SetFocus();
+    fixture.Key(form.Text4.Widget(), Qt::Key_Down);
+    QCOMPARE(form.List2.Line(2), QStringLiteral("Open=Offen"));
+    QCOMPARE(delegate->ToolTipOf(2), QString());
+    fixture.Key(form.Text4.Widget(), Qt::Key_Up);
+    fixture.Key(form.Text4.Widget(), Qt::Key_Up);
+    form.Text4.Widget()->selectAll();
+    fixture.Type(form.Text4.Widget(), QStringLiteral("Hello"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Down);
+    QCOMPARE(delegate->ToolTipOf(1), QStringLiteral("Not translated yet."));
+}
+
+void MarkersTest::everyControlHasAccessibleName()
+{
+    FormFixture fixture;
+    Form1& form = fixture.Start();
+    for (const char* name : { "Label2", "Text1", "Command4", "Text3", "Command2", "Command1",
+             "Text4", "List2", "List1", "SaveBtn", "Text2", "Command6" }) {
+        auto* control = form.findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(!control->accessibleName().isEmpty(), name);
+        QVERIFY2(!control->accessibleDescription().isEmpty(), name);
+    }
+}
+
+QTEST_MAIN(MarkersTest)
+#include "tst_markers.moc"

@@ -1,0 +1,59 @@
+#include "markerdelegate.h"
+
+#include "translationtable.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+const QColor MarkerDelegate::KeyDiffersColor(0xC0, 0x36, 0x00);
+const QColor MarkerDelegate::NotTranslatedColor(0x80, 0x80, 0x80);
+
+MarkerDelegate::MarkerDelegate(const TranslationTable& table, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_table(table)
+{
+}
+
+QString MarkerDelegate::ToolTipOf(int index) const
+{
+    switch (m_table.MarkerOf(index)) {
+    case LineMarker::KeyDiffers:
+        if (index >= m_table.OriginalLines().Count())
+            return tr("The original file has no line here.");
+        return tr("The original line's key: %1").arg(m_table.KeyPart(index));
+    case LineMarker::NotTranslated:
+        return tr("Not translated yet.");
+    case LineMarker::None:
+        break;
+    }
+    return {};
+}
+
+bool MarkerDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+    const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString tip = ToolTipOf(index.row());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), tip, view, option.rect);
+    return true;
+}
+
+void MarkerDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    switch (m_table.MarkerOf(index.row())) {
+    case LineMarker::KeyDiffers:
+        option->palette.setColor(QPalette::Text, KeyDiffersColor);
+        break;
+    case LineMarker::NotTranslated:
+        option->palette.setColor(QPalette::Text, NotTranslatedColor);
+        break;
+    case LineMarker::None:
+        break;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class TranslationTable;
+
+// Draws each new line in the colour of what it still needs (a key that differs from the
+// original's, a value not yet translated) and tells why in its tooltip. It asks the table while
+// painting, so an edit costs no more than repainting its own line.
+class MarkerDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    MarkerDelegate(const TranslationTable& table, QObject* parent);
+
+    static const QColor KeyDiffersColor;
+    static const QColor NotTranslatedColor;
+
+    // The tooltip of new line `index`, empty when there is nothing to say.
+    QString ToolTipOf(int index) const;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    const TranslationTable& m_table;
+};
