@@ -25,21 +25,6 @@ LineEnd MostCommon(const std::array<int, 4>& counts)
     return most;
 }
 
-QLatin1StringView Characters(LineEnd end)
-{
-    switch (end) {
-    case LineEnd::Lf:
-        return QLatin1StringView("\n");
-    case LineEnd::CrLf:
-        return QLatin1StringView("\r\n");
-    case LineEnd::Cr:
-        return QLatin1StringView("\r");
-    case LineEnd::None:
-        break;
-    }
-    return {};
-}
-
 } // namespace
 
 ReadResult ParseLanguageFile(const QByteArray& bytes)
@@ -88,7 +73,7 @@ EncodedFile EncodeLanguageFile(const QStringList& lines, const FileFormat& forma
     text.reserve(size);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         text += lines.at(i);
-        text += Characters(format.LineEndOf(int(i)));
+        text += LineEndCharacters(format.LineEndOf(int(i)));
     }
 
     // UTF-8 holds every character; UTF-16 also holds a lone surrogate, which UTF-8 cannot. The

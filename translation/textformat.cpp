@@ -85,6 +85,21 @@ QByteArray GuessLegacyEncoding(const QByteArray& bytes)
 
 } // namespace
 
+QLatin1StringView LineEndCharacters(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return QLatin1StringView("\n");
+    case LineEnd::CrLf:
+        return QLatin1StringView("\r\n");
+    case LineEnd::Cr:
+        return QLatin1StringView("\r");
+    case LineEnd::None:
+        break;
+    }
+    return {};
+}
+
 LineEnd FileFormat::LineEndOf(int line) const
 {
     const LineEnd own = line >= 0 && line < LineEnds.size() ? LineEnds.at(line) : LineEnd::None;

@@ -26,6 +26,8 @@ struct FileFormat {
     bool operator==(const FileFormat& other) const;
 };
 
+QLatin1StringView LineEndCharacters(LineEnd end);
+
 struct DecodedText {
     QString Text;
     QByteArray Encoding;

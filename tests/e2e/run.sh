@@ -19,6 +19,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -f "$work/app.log" ] && tail -30 "$work/app.log" >&2
   [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
   exit 1
 }

@@ -1,0 +1,74 @@
+// Any bytes as a language file: read them, write the lines back in the format read, read again.
+// The lines must survive, the bytes too where the file ended with a line end, and replacing one
+// value must change the bytes of that line only.
+#include "languagefile.h"
+
+#include <cstdlib>
+
+namespace {
+
+void Require(bool condition, const char* what)
+{
+    if (!condition) {
+        fprintf(stderr, "violated: %s\n", what);
+        abort();
+    }
+}
+
+// Lines `from` to `to` - 1 of the file as text, each with its line end.
+QString Joined(const QStringList& lines, const FileFormat& format, qsizetype from, qsizetype to)
+{
+    QString text;
+    for (qsizetype i = from; i < to; ++i)
+        text += lines.at(i) + LineEndCharacters(format.LineEndOf(int(i)));
+    return text;
+}
+
+// A save in another format (the format cannot hold the text, or its bytes would read back in
+// another encoding) rewrites every line; that is the one exception.
+void ReplacingOneValueChangesOnlyItsLine(
+    const ReadResult& read, const QByteArray& bytes, bool endedWithLineEnd)
+{
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < read.Lines.size() && index < 0; ++i) {
+        if (read.Lines.at(i).contains(QLatin1Char('=')))
+            index = i;
+    }
+    if (index < 0)
+        return;
+    QStringList edited = read.Lines;
+    const QString& line = edited.at(index);
+    edited[index] = line.left(line.indexOf(QLatin1Char('=')) + 1) + QStringLiteral("value");
+    const EncodedFile again = EncodeLanguageFile(edited, read.Format);
+    Require(ParseLanguageFile(again.Bytes).Lines == edited, "edited lines read back");
+    if (!(again.Format == read.Format))
+        return;
+    const std::optional<QByteArray> before
+        = EncodeText(Joined(read.Lines, read.Format, 0, index), read.Format.Encoding,
+            read.Format.ByteOrderMark);
+    const std::optional<QByteArray> after = EncodeText(
+        Joined(read.Lines, read.Format, index + 1, read.Lines.size()), read.Format.Encoding, false);
+    if (!before || !after)
+        return;
+    Require(again.Bytes.startsWith(*before) && bytes.startsWith(*before), "lines before unchanged");
+    if (endedWithLineEnd)
+        Require(again.Bytes.endsWith(*after) && bytes.endsWith(*after), "lines after unchanged");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const ReadResult read = ParseLanguageFile(bytes);
+    if (!read.Ok())
+        return 0;
+    const EncodedFile written = EncodeLanguageFile(read.Lines, read.Format);
+    Require(ParseLanguageFile(written.Bytes).Lines == read.Lines, "lines read back");
+    const bool endedWithLineEnd
+        = read.Format.LineEnds.isEmpty() || read.Format.LineEnds.last() != LineEnd::None;
+    if (endedWithLineEnd)
+        Require(written.Bytes == bytes, "same bytes");
+    ReplacingOneValueChangesOnlyItsLine(read, bytes, endedWithLineEnd);
+    return 0;
+}
