@@ -18,6 +18,7 @@ private slots:
     void refusesSelectionOutsideList();
     void clearingEmptiesAndDeselects();
     void holdsAtMostMaxLines();
+    void showsLongLineShortened();
     void listsOfDifferentLength();
     void marksWhatNeedsWork_data();
     void marksWhatNeedsWork();
@@ -262,6 +263,17 @@ void TranslationTableTest::holdsAtMostMaxLines()
     lines.append(QStringLiteral("one more"));
     QVERIFY(!list.Assign(lines));
     QCOMPARE(list.Count(), qint16(32767));
+}
+
+void TranslationTableTest::showsLongLineShortened()
+{
+    LineList list;
+    const QString line = QStringLiteral("k=") + QString(5000, u'x');
+    list.Append(line);
+    const QString shown = list.data(list.index(0), Qt::DisplayRole).toString();
+    QCOMPARE(shown.size(), LineList::MaxShownLength);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QCOMPARE(list.Line(0), line);
 }
 
 void TranslationTableTest::listsOfDifferentLength()

@@ -37,17 +37,19 @@ bool TranslationTable::CommitValue(const QString& value)
     return true;
 }
 
+// Runs for every line a view paints: it compares views of the lines and copies nothing.
 LineMarker TranslationTable::MarkerOf(int index) const
 {
     if (index >= m_originalLines.Count() || index >= m_newLines.Count())
         return LineMarker::KeyDiffers;
-    const int split = SplitPosition(index);
+    const QString originalLine = m_originalLines.Line(index);
     const QString newLine = m_newLines.Line(index);
-    if (QStringView(newLine).left(split) != QStringView(m_originalLines.Line(index)).left(split))
+    const int split = SplitPosition(index);
+    if (QStringView(newLine).left(split) != QStringView(originalLine).left(split))
         return LineMarker::KeyDiffers;
-    const EntryView entry = ViewEntry(index);
-    if (entry.Editable && !entry.OriginalValue.trimmed().isEmpty()
-        && entry.NewValue == entry.OriginalValue)
+    const QStringView originalValue = QStringView(originalLine).mid(split);
+    if (split > 0 && !originalValue.trimmed().isEmpty()
+        && QStringView(newLine).mid(split) == originalValue)
         return LineMarker::NotTranslated;
     return LineMarker::None;
 }

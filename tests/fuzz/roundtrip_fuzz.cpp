@@ -43,9 +43,8 @@ void ReplacingOneValueChangesOnlyItsLine(
     Require(ParseLanguageFile(again.Bytes).Lines == edited, "edited lines read back");
     if (!(again.Format == read.Format))
         return;
-    const std::optional<QByteArray> before
-        = EncodeText(Joined(read.Lines, read.Format, 0, index), read.Format.Encoding,
-            read.Format.ByteOrderMark);
+    const std::optional<QByteArray> before = EncodeText(
+        Joined(read.Lines, read.Format, 0, index), read.Format.Encoding, read.Format.ByteOrderMark);
     const std::optional<QByteArray> after = EncodeText(
         Joined(read.Lines, read.Format, index + 1, read.Lines.size()), read.Format.Encoding, false);
     if (!before || !after)
