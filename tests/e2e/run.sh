@@ -24,17 +24,6 @@ fail() {
   exit 1
 }
 
-# Waits up to 20 s for a command to succeed.
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 200); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
-
 window_named() {
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
 }
@@ -58,16 +47,8 @@ shot() {
 }
 
 # --- a display of our own, and a window manager on it
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for "Xvfb" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-wait_for "the X server" xdpyinfo
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+source "$(dirname "$0")/xsession.sh"
+start_x_session
 
 # --- the language file: sections, comments, a blank line, non-ASCII text, CR LF line ends. Only
 # ASCII is typed: xdotool types other letters by remapping a key for a moment, which races with

@@ -1,0 +1,180 @@
+// Speed of reading, writing, loading and moving through a 32,767-line file, each next to the
+// baseline it is judged against; the goals are printed at the end, one line each.
+#include "formfixture.h"
+#include "generatedfile.h"
+#include "languagefile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTest>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+constexpr int FullFile = 32767;
+const QStringList Encodings { "UTF-8", "UTF-8 BOM", "windows-1252", "UTF-16LE" };
+
+QString FixtureFile(const QString& encoding, int lines)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("%1-%2.ini").arg(encoding).arg(lines));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(GeneratedLanguageFile(lines, encoding));
+    }
+    return path;
+}
+
+// What reading cannot go below: the bytes, decoded in an encoding known in advance, cut at the
+// line ends.
+QStringList ReadFloor(const QString& path, const QString& encoding)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QByteArray bytes = file.readAll();
+    QStringDecoder decoder(encoding == QLatin1String("UTF-8 BOM") ? "UTF-8" : qPrintable(encoding));
+    const QString text = decoder.decode(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n') {
+            lines.append(text.mid(start, i - start - (i > 0 && text.at(i - 1) == u'\r')));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+void ReadLinesOf(benchmark::State& state, QString encoding)
+{
+    const QString path = FixtureFile(encoding, FullFile);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadLines(path));
+}
+
+void ReadFloorOf(benchmark::State& state, QString encoding)
+{
+    const QString path = FixtureFile(encoding, FullFile);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadFloor(path, encoding));
+}
+
+void BM_WriteLines(benchmark::State& state)
+{
+    const ReadResult read = ReadLines(FixtureFile(QStringLiteral("UTF-8"), FullFile));
+    const QString target = FixtureFile(QStringLiteral("UTF-8"), FullFile) + QStringLiteral(".New");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteLines(target, read.Lines, read.Format));
+}
+
+// The same bytes written plainly, flushed to disk as a save flushes them.
+void BM_WriteFloor(benchmark::State& state)
+{
+    QFile source(FixtureFile(QStringLiteral("UTF-8"), FullFile));
+    source.open(QIODevice::ReadOnly);
+    const QByteArray bytes = source.readAll();
+    const QString target = source.fileName() + QStringLiteral(".floor");
+    for (auto _ : state) {
+        QFile file(target);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+        file.flush();
+        ::fsync(file.handle());
+    }
+}
+
+void BM_Load(benchmark::State& state)
+{
+    FormFixture fixture;
+    const QByteArray bytes = GeneratedLanguageFile(FullFile, QStringLiteral("UTF-8"));
+    Form1& form = fixture.StartLoaded(bytes, bytes);
+    for (auto _ : state) {
+        form.Command4.Widget()->click();
+        form.repaint();
+    }
+}
+
+void BM_ReadTwoFiles(benchmark::State& state)
+{
+    const QString path = FixtureFile(QStringLiteral("UTF-8"), FullFile);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadLines(path));
+        benchmark::DoNotOptimize(ReadLines(path));
+    }
+}
+
+// One move with its whole cascade: the commit, the Clicks of both lists, both ShowEntry calls.
+void BM_DownOrUpKey(benchmark::State& state)
+{
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(GeneratedLanguageFile(int(state.range(0)), QStringLiteral("UTF-8")));
+    form.List1.SetSelected(int(state.range(0)) / 2);
+    QLineEdit* box = form.Text4.Widget();
+    bool down = true;
+    for (auto _ : state) {
+        QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up);
+        down = !down;
+    }
+}
+
+class GoalReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> Times;
+};
+
+void PrintRatio(const std::string& figure, double measured, double baseline, double goal)
+{
+    const double ratio = measured / baseline;
+    printf("%s: %.2fx (goal at most %.1fx) %s\n", figure.c_str(), ratio, goal,
+        ratio <= goal ? "ok" : "MISS");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    for (const QString& encoding : Encodings) {
+        benchmark::RegisterBenchmark(("ReadLines/" + encoding.toStdString()).c_str(), ReadLinesOf, encoding)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("ReadFloor/" + encoding.toStdString()).c_str(), ReadFloorOf, encoding)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    BENCHMARK(BM_WriteLines)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_WriteFloor)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ReadTwoFiles)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_DownOrUpKey)->Arg(100)->Arg(FullFile)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto& t = reporter.Times;
+    printf("\n");
+    for (const QString& encoding : Encodings) {
+        const std::string name = encoding.toStdString();
+        PrintRatio("ReadLines " + name + " vs floor", t["ReadLines/" + name], t["ReadFloor/" + name], 1.5);
+    }
+    PrintRatio("WriteLines vs plain write and flush", t["BM_WriteLines"], t["BM_WriteFloor"], 1.5);
+    PrintRatio("Load command vs reading both files", t["BM_Load"], t["BM_ReadTwoFiles"], 2.0);
+    for (const char* lines : { "100", "32767" }) {
+        const double key = t[std::string("BM_DownOrUpKey/") + lines];
+        printf("Down key at %s lines: %.1f us (goal under 50 us) %s\n", lines, key,
+            key < 50 ? "ok" : "MISS");
+    }
+    PrintRatio("Down key at 32767 vs 100 lines", t["BM_DownOrUpKey/32767"], t["BM_DownOrUpKey/100"], 1.5);
+    return 0;
+}

@@ -1,0 +1,36 @@
+// Prints the peak resident memory in KiB of the window with a language file pair loaded.
+// Usage: loadedmemory ORIGINAL (its .New file beside it)
+#include "form1.h"
+#include "messagebox.h"
+#include "peakmemory.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class SilentMessages : public MessageBox {
+public:
+    int Show(QWidget*, const QString&, int, const QString&) override { return Ok; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QtProgram program;
+    SilentMessages messages;
+    Form1 form(program, messages);
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    form.Text1.SetText(QString::fromLocal8Bit(argv[1]));
+    form.Text2.SetText(NewFilePath(form.Text1.Text()));
+    form.Command4.Widget()->click();
+    form.repaint();
+    QApplication::processEvents();
+    printf("%ld\n", PeakResidentKiB());
+    return 0;
+}

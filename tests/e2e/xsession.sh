@@ -1,0 +1,26 @@
+# Sourced: starts an X server of its own (Xvfb, 1280x1024 at 96 dpi) with openbox on it, exports
+# DISPLAY, and adds both to the array `pids` for the caller's cleanup. Needs `work` (a folder),
+# `wait_for` and `fail`.
+start_x_session() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  wait_for "Xvfb" test -s "$work/display"
+  export DISPLAY=":$(cat "$work/display")"
+  wait_for "the X server" xdpyinfo
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# Waits up to 20 s for a command to succeed.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 200); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
