@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QStringDecoder>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <unistd.h>
@@ -113,7 +113,8 @@ void BM_ReadTwoFiles(benchmark::State& state)
 void BM_DownOrUpKey(benchmark::State& state)
 {
     FormFixture fixture;
-    Form1& form = fixture.StartLoaded(GeneratedLanguageFile(int(state.range(0)), QStringLiteral("UTF-8")));
+    Form1& form
+        = fixture.StartLoaded(GeneratedLanguageFile(int(state.range(0)), QStringLiteral("UTF-8")));
     form.List1.SetSelected(int(state.range(0)) / 2);
     QLineEdit* box = form.Text4.Widget();
     bool down = true;
@@ -148,9 +149,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     for (const QString& encoding : Encodings) {
-        benchmark::RegisterBenchmark(("ReadLines/" + encoding.toStdString()).c_str(), ReadLinesOf, encoding)
+        benchmark::RegisterBenchmark(
+            ("ReadLines/" + encoding.toStdString()).c_str(), ReadLinesOf, encoding)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("ReadFloor/" + encoding.toStdString()).c_str(), ReadFloorOf, encoding)
+        benchmark::RegisterBenchmark(
+            ("ReadFloor/" + encoding.toStdString()).c_str(), ReadFloorOf, encoding)
             ->Unit(benchmark::kMicrosecond);
     }
     BENCHMARK(BM_WriteLines)->Unit(benchmark::kMicrosecond);
@@ -166,7 +169,8 @@ int main(int argc, char** argv)
     printf("\n");
     for (const QString& encoding : Encodings) {
         const std::string name = encoding.toStdString();
-        PrintRatio("ReadLines " + name + " vs floor", t["ReadLines/" + name], t["ReadFloor/" + name], 1.5);
+        PrintRatio(
+            "ReadLines " + name + " vs floor", t["ReadLines/" + name], t["ReadFloor/" + name], 1.5);
     }
     PrintRatio("WriteLines vs plain write and flush", t["BM_WriteLines"], t["BM_WriteFloor"], 1.5);
     PrintRatio("Load command vs reading both files", t["BM_Load"], t["BM_ReadTwoFiles"], 2.0);
@@ -175,6 +179,7 @@ int main(int argc, char** argv)
         printf("Down key at %s lines: %.1f us (goal under 50 us) %s\n", lines, key,
             key < 50 ? "ok" : "MISS");
     }
-    PrintRatio("Down key at 32767 vs 100 lines", t["BM_DownOrUpKey/32767"], t["BM_DownOrUpKey/100"], 1.5);
+    PrintRatio(
+        "Down key at 32767 vs 100 lines", t["BM_DownOrUpKey/32767"], t["BM_DownOrUpKey/100"], 1.5);
     return 0;
 }

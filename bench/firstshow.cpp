@@ -29,8 +29,9 @@ int main(int argc, char** argv)
             break;
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    printf("%lld\n", static_cast<long long>(
-        std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()));
+    printf("%lld\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()));
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     return 0;

@@ -1,6 +1,7 @@
 // Prints the peak resident memory in KiB of the window with a language file pair loaded.
 // Usage: loadedmemory ORIGINAL (its .New file beside it)
 #include "form1.h"
+#include "languagefile.h"
 #include "messagebox.h"
 #include "peakmemory.h"
 #include "program.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
     SilentMessages messages;
     Form1 form(program, messages);
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
     form.Text1.SetText(QString::fromLocal8Bit(argv[1]));
     form.Text2.SetText(NewFilePath(form.Text1.Text()));
     form.Command4.Widget()->click();

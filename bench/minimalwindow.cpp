@@ -1,8 +1,10 @@
 // The baseline for start-up time and memory: a Qt Widgets program that shows an empty window.
-// With --peak-memory it prints its peak resident memory in KiB once shown.
+// With --label the window shows one line of text, which costs the loading of a font; with
+// --peak-memory it prints its peak resident memory in KiB once shown.
 #include "peakmemory.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -10,9 +12,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QWidget window;
+    if (application.arguments().contains(QStringLiteral("--label")))
+        new QLabel(QStringLiteral("Language.ini"), &window);
     window.show();
     if (application.arguments().contains(QStringLiteral("--peak-memory"))) {
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
         printf("%ld\n", PeakResidentKiB());
         return 0;
     }

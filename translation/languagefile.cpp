@@ -84,7 +84,7 @@ EncodedFile EncodeLanguageFile(const QStringList& lines, const FileFormat& forma
              std::pair(QByteArrayLiteral("UTF-8"), true),
              std::pair(QByteArrayLiteral("UTF-16LE"), true) }) {
         const std::optional<QByteArray> bytes = EncodeText(text, encoding, mark);
-        if (bytes && DecodeText(*bytes).Text == text) {
+        if (bytes && ReadsBackAs(*bytes, text, encoding, mark)) {
             written.Encoding = encoding;
             written.ByteOrderMark = mark;
             return { *bytes, written };

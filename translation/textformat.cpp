@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <memory>
 #include <uchardet.h>
 
@@ -29,10 +30,14 @@ std::optional<QByteArray> Encode(
     QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
         return std::nullopt;
-    QByteArray bytes = byteOrderMark ? ByteOrderMarkOf(encoding) : QByteArray();
-    bytes += encoder.encode(text);
+    // Encoded straight behind the mark, sparing a copy of a file's worth of bytes.
+    const QByteArray mark = byteOrderMark ? ByteOrderMarkOf(encoding) : QByteArray();
+    QByteArray bytes(mark.size() + encoder.requiredSpace(text.size()), Qt::Uninitialized);
+    std::copy(mark.begin(), mark.end(), bytes.begin());
+    const char* end = encoder.appendToBuffer(bytes.data() + mark.size(), text);
     if (encoder.hasError())
         return std::nullopt;
+    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 
@@ -49,28 +54,50 @@ std::optional<QString> Decode(QByteArrayView bytes, const QByteArray& encoding)
 }
 
 // Decodes only when the bytes are exactly what encoding the result gives back: a decoder that
-// skips, replaces or holds back a byte (a stray second mark, an odd byte of UTF-16, a character
-// two byte sequences share) must never win.
-std::optional<QString> DecodeExactly(
-    const QByteArray& bytes, const QByteArray& encoding, bool byteOrderMark)
+// skips, replaces or holds back a byte (a stray second mark, a character two byte sequences share)
+// must never win.
+std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& encoding)
 {
-    const QByteArray mark = byteOrderMark ? ByteOrderMarkOf(encoding) : QByteArray();
-    if (!bytes.startsWith(mark))
-        return std::nullopt;
-    std::optional<QString> text = Decode(QByteArrayView(bytes).sliced(mark.size()), encoding);
+    std::optional<QString> text = Decode(bytes, encoding);
     if (!text)
         return std::nullopt;
-    const std::optional<QByteArray> again = Encode(*text, encoding, byteOrderMark);
+    const std::optional<QByteArray> again = Encode(*text, encoding, false);
     if (!again || *again != bytes)
         return std::nullopt;
     return text;
 }
 
+// UTF-8 and UTF-16 encode every character they do not refuse exactly: their results need no
+// check by decoding again.
+bool EncodesExactly(const QByteArray& encoding)
+{
+    return encoding == Utf8 || encoding == Utf16Le || encoding == Utf16Be;
+}
+
+// The lines that hold other than ASCII, up to 16 KiB: the part of a file that tells code pages
+// apart, and all that uchardet needs to read of a large file.
+QByteArray NonAsciiLines(const QByteArray& bytes)
+{
+    constexpr qsizetype Limit = 16 * 1024;
+    QByteArray sample;
+    qsizetype start = 0;
+    while (start < bytes.size() && sample.size() < Limit) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+        if (std::any_of(line.begin(), line.end(), [](char c) { return uchar(c) >= 0x80; }))
+            sample += line;
+        start = end;
+    }
+    return sample;
+}
+
 QByteArray GuessLegacyEncoding(const QByteArray& bytes)
 {
+    const QByteArray sample = NonAsciiLines(bytes);
     const std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)> detector(
         uchardet_new(), uchardet_delete);
-    if (uchardet_handle_data(detector.get(), bytes.constData(), bytes.size()) != 0)
+    if (uchardet_handle_data(detector.get(), sample.constData(), sample.size()) != 0)
         return {};
     uchardet_data_end(detector.get());
     const QByteArray guess = uchardet_get_charset(detector.get());
@@ -115,18 +142,23 @@ bool FileFormat::operator==(const FileFormat& other) const
 DecodedText DecodeText(const QByteArray& bytes)
 {
     for (const char* encoding : { Utf8, Utf16Le, Utf16Be }) {
-        if (std::optional<QString> text = DecodeExactly(bytes, encoding, true))
-            return { *text, encoding, true };
+        const QByteArray mark = ByteOrderMarkOf(encoding);
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(qMin(mark.size(), bytes.size()));
+        const bool whole = encoding == Utf8 ? rest.isValidUtf8() : rest.size() % 2 == 0;
+        if (bytes.startsWith(mark) && whole) {
+            if (std::optional<QString> text = Decode(rest, encoding))
+                return { *text, encoding, true };
+        }
     }
-    if (std::optional<QString> text = DecodeExactly(bytes, Utf8, false))
-        return { *text, Utf8, false };
+    if (QByteArrayView(bytes).isValidUtf8())
+        return { QStringDecoder(Utf8).decode(bytes), Utf8, false };
     const QByteArray guess = GuessLegacyEncoding(bytes);
-    if (!guess.isEmpty()) {
-        if (std::optional<QString> text = DecodeExactly(bytes, guess, false))
+    if (!guess.isEmpty() && guess != FallbackCodePage) {
+        if (std::optional<QString> text = DecodeExactly(bytes, guess))
             return { *text, guess, false };
     }
-    QStringDecoder fallback(FallbackCodePage);
-    return { fallback.decode(bytes), FallbackCodePage, false };
+    // windows-1252 maps all 256 byte values one to one, so any bytes come back as they were.
+    return { QStringDecoder(FallbackCodePage).decode(bytes), FallbackCodePage, false };
 }
 
 std::optional<QByteArray> EncodeText(
@@ -135,11 +167,23 @@ std::optional<QByteArray> EncodeText(
     // Some converters write a look-alike for a character they lack instead of failing: only a
     // result that decodes back to the very text counts.
     std::optional<QByteArray> bytes = Encode(text, encoding, byteOrderMark);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes || EncodesExactly(encoding))
+        return bytes;
     const qsizetype mark = byteOrderMark ? ByteOrderMarkOf(encoding).size() : 0;
     const std::optional<QString> again = Decode(QByteArrayView(*bytes).sliced(mark), encoding);
     if (!again || *again != text)
         return std::nullopt;
     return bytes;
+}
+
+bool ReadsBackAs(
+    const QByteArray& bytes, const QString& text, const QByteArray& encoding, bool byteOrderMark)
+{
+    // A mark of UTF-8 or UTF-16 names the encoding; UTF-8 without one is read as UTF-8 unless
+    // the text itself begins with what looks like a mark.
+    if (byteOrderMark && (encoding == Utf8 || encoding == Utf16Le || encoding == Utf16Be))
+        return true;
+    if (encoding == Utf8)
+        return !text.startsWith(QChar(0xFEFF));
+    return DecodeText(bytes).Text == text;
 }

@@ -43,3 +43,7 @@ DecodedText DecodeText(const QByteArray& bytes);
 // encoding cannot hold every character of it exactly.
 std::optional<QByteArray> EncodeText(
     const QString& text, const QByteArray& encoding, bool byteOrderMark);
+
+// Whether `bytes`, written as `text` in `encoding`, are read back as that very text.
+bool ReadsBackAs(
+    const QByteArray& bytes, const QString& text, const QByteArray& encoding, bool byteOrderMark);
