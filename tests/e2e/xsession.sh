@@ -8,6 +8,7 @@ start_x_session() {
   exec 3>&-
   wait_for "Xvfb" test -s "$work/display"
   export DISPLAY=":$(cat "$work/display")"
+  export QT_QPA_PLATFORM=xcb
   wait_for "the X server" xdpyinfo
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
