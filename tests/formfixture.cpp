@@ -84,6 +84,12 @@ void FormFixture::Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifi
     QTest::keyClick(widget, key, modifiers);
 }
 
+void FormFixture::TypeAndEnter(const QString& text) const
+{
+    Type(Form->Text4.Widget(), text);
+    Key(Form->Text4.Widget(), Qt::Key_Return);
+}
+
 QStringList Lines(const ListBox& list)
 {
     QStringList lines;

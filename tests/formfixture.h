@@ -56,6 +56,8 @@ public:
     void ClickLine(QListView* list, int index) const;
     void Type(QWidget* widget, const QString& text) const;
     void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
+    // Types into Text4 and presses Enter: the edit is stored and the next line shown.
+    void TypeAndEnter(const QString& text) const;
 
     FakeProgram Program;
     FakeMessageBox Messages;

@@ -129,8 +129,7 @@ void HostileTest::loadsAndSavesOrSaysWhy()
     QVERIFY(editable < form.List1.Count());
     form.List1.SetSelected(editable);
     form.Text4.SetFocus();
-    fixture.Type(form.Text4.Widget(), QStringLiteral("edited"));
-    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    fixture.TypeAndEnter(QStringLiteral("edited"));
     const QStringList edited = Lines(form.List2);
     QVERIFY(edited.at(editable).endsWith(QStringLiteral("edited")));
 

@@ -173,8 +173,7 @@ void LoadTest::secondLoadRereadsFilesAndKeepsModified()
 {
     FormFixture fixture;
     Form1& form = fixture.StartLoaded(Original);
-    fixture.Type(form.Text4.Widget(), QStringLiteral("Hallo"));
-    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    fixture.TypeAndEnter(QStringLiteral("Hallo"));
     QCOMPARE(form.List2.Line(2), QStringLiteral("Title=Hallo"));
     QVERIFY(form.SaveBtn.Enabled());
 

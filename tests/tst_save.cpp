@@ -31,8 +31,7 @@ void SaveTest::savesNewFileThenUpdatesIt()
 {
     FormFixture fixture;
     Form1& form = fixture.StartLoaded(Sample);
-    fixture.Type(form.Text4.Widget(), QStringLiteral("Grüß dich"));
-    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    fixture.TypeAndEnter(QStringLiteral("Grüß dich"));
     fixture.Click(form.SaveBtn.Widget());
 
     const QString path = fixture.Path(QStringLiteral("Language.ini.New"));
@@ -136,8 +135,7 @@ void SaveTest::savesEditPendingInEditBox()
 {
     FormFixture fixture;
     Form1& form = fixture.StartLoaded(Sample);
-    fixture.Type(form.Text4.Widget(), QStringLiteral("Hallo"));
-    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    fixture.TypeAndEnter(QStringLiteral("Hallo"));
     fixture.Type(form.Text4.Widget(), QStringLiteral(" Datei"));
     fixture.Click(form.SaveBtn.Widget());
     QCOMPARE(fixture.FileBytes(QStringLiteral("Language.ini.New")),
@@ -160,8 +158,7 @@ void SaveTest::savesToNewPathAfterPathEdited()
 {
     FormFixture fixture;
     Form1& form = fixture.StartLoaded(Sample);
-    fixture.Type(form.Text4.Widget(), QStringLiteral("Hallo"));
-    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    fixture.TypeAndEnter(QStringLiteral("Hallo"));
     fixture.Click(form.SaveBtn.Widget());
 
     const QString otherPath = fixture.Path(QStringLiteral("Other.ini"));
@@ -171,8 +168,7 @@ void SaveTest::savesToNewPathAfterPathEdited()
     fixture.Click(form.Text4.Widget());
     QCOMPARE(form.Text2.Text(), otherPath + QStringLiteral(".New"));
 
-    fixture.Type(form.Text4.Widget(), QStringLiteral(" Datei"));
-    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    fixture.TypeAndEnter(QStringLiteral(" Datei"));
     fixture.Click(form.SaveBtn.Widget());
     QCOMPARE(fixture.Messages.Shown.size(), 2);
     QVERIFY(fixture.Messages.Shown[1].Prompt.startsWith(
