@@ -143,12 +143,14 @@ DecodedText DecodeText(const QByteArray& bytes)
 {
     for (const char* encoding : { Utf8, Utf16Le, Utf16Be }) {
         const QByteArray mark = ByteOrderMarkOf(encoding);
-        const QByteArrayView rest = QByteArrayView(bytes).sliced(qMin(mark.size(), bytes.size()));
+        if (!bytes.startsWith(mark))
+            continue;
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(mark.size());
         const bool whole = encoding == Utf8 ? rest.isValidUtf8() : rest.size() % 2 == 0;
-        if (bytes.startsWith(mark) && whole) {
-            if (std::optional<QString> text = Decode(rest, encoding))
-                return { *text, encoding, true };
-        }
+        if (!whole)
+            continue;
+        if (std::optional<QString> text = Decode(rest, encoding))
+            return { *text, encoding, true };
     }
     if (QByteArrayView(bytes).isValidUtf8())
         return { QStringDecoder(Utf8).decode(bytes), Utf8, false };
