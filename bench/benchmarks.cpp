@@ -137,6 +137,10 @@ public:
 
 void PrintRatio(const std::string& figure, double measured, double baseline, double goal)
 {
+    if (measured <= 0 || baseline <= 0) {
+        printf("%s: not measured in this run\n", figure.c_str());
+        return;
+    }
     const double ratio = measured / baseline;
     printf("%s: %.2fx (goal at most %.1fx) %s\n", figure.c_str(), ratio, goal,
         ratio <= goal ? "ok" : "MISS");
@@ -176,6 +180,8 @@ int main(int argc, char** argv)
     PrintRatio("Load command vs reading both files", t["BM_Load"], t["BM_ReadTwoFiles"], 2.0);
     for (const char* lines : { "100", "32767" }) {
         const double key = t[std::string("BM_DownOrUpKey/") + lines];
+        if (key <= 0)
+            continue;
         printf("Down key at %s lines: %.1f us (goal under 50 us) %s\n", lines, key,
             key < 50 ? "ok" : "MISS");
     }

@@ -64,27 +64,30 @@ ReadResult ParseLanguageFile(const QByteArray& bytes)
     return result;
 }
 
+// Whether the written bytes read back as these very lines. A mark of UTF-8 or UTF-16 names its
+// encoding, and UTF-8 without one is read as UTF-8 unless the text begins with what looks like a
+// mark; any other encoding is found again only by reading.
+bool ReadsBack(const QByteArray& bytes, const QStringList& lines, const QByteArray& encoding,
+    bool byteOrderMark)
+{
+    if (byteOrderMark && IsUnicode(encoding))
+        return true;
+    if (encoding == "UTF-8")
+        return lines.isEmpty() || !lines.first().startsWith(QChar(0xFEFF));
+    return ParseLanguageFile(bytes).Lines == lines;
+}
+
 EncodedFile EncodeLanguageFile(const QStringList& lines, const FileFormat& format)
 {
-    QString text;
-    qsizetype size = 0;
-    for (const QString& line : lines)
-        size += line.size() + 2;
-    text.reserve(size);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        text += lines.at(i);
-        text += LineEndCharacters(format.LineEndOf(int(i)));
-    }
-
     // UTF-8 holds every character; UTF-16 also holds a lone surrogate, which UTF-8 cannot. The
-    // bytes must also read back as this text: a file read byte by byte as windows-1252 may look
-    // like UTF-16 once a line end is added.
+    // bytes must also read back as these lines: a file read byte by byte as windows-1252 may
+    // look like UTF-16 once a line end is added.
     FileFormat written = format;
     for (const auto& [encoding, mark] : { std::pair(format.Encoding, format.ByteOrderMark),
              std::pair(QByteArrayLiteral("UTF-8"), true),
              std::pair(QByteArrayLiteral("UTF-16LE"), true) }) {
-        const std::optional<QByteArray> bytes = EncodeText(text, encoding, mark);
-        if (bytes && ReadsBackAs(*bytes, text, encoding, mark)) {
+        const std::optional<QByteArray> bytes = EncodeLines(lines, format, encoding, mark);
+        if (bytes && ReadsBack(*bytes, lines, encoding, mark)) {
             written.Encoding = encoding;
             written.ByteOrderMark = mark;
             return { *bytes, written };

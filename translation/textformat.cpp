@@ -67,13 +67,6 @@ std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& 
     return text;
 }
 
-// UTF-8 and UTF-16 encode every character they do not refuse exactly: their results need no
-// check by decoding again.
-bool EncodesExactly(const QByteArray& encoding)
-{
-    return encoding == Utf8 || encoding == Utf16Le || encoding == Utf16Be;
-}
-
 // The lines that hold other than ASCII, up to 16 KiB: the part of a file that tells code pages
 // apart, and all that uchardet needs to read of a large file.
 QByteArray NonAsciiLines(const QByteArray& bytes)
@@ -112,15 +105,15 @@ QByteArray GuessLegacyEncoding(const QByteArray& bytes)
 
 } // namespace
 
-QLatin1StringView LineEndCharacters(LineEnd end)
+QStringView LineEndCharacters(LineEnd end)
 {
     switch (end) {
     case LineEnd::Lf:
-        return QLatin1StringView("\n");
+        return u"\n";
     case LineEnd::CrLf:
-        return QLatin1StringView("\r\n");
+        return u"\r\n";
     case LineEnd::Cr:
-        return QLatin1StringView("\r");
+        return u"\r";
     case LineEnd::None:
         break;
     }
@@ -169,7 +162,7 @@ std::optional<QByteArray> EncodeText(
     // Some converters write a look-alike for a character they lack instead of failing: only a
     // result that decodes back to the very text counts.
     std::optional<QByteArray> bytes = Encode(text, encoding, byteOrderMark);
-    if (!bytes || EncodesExactly(encoding))
+    if (!bytes || IsUnicode(encoding))
         return bytes;
     const qsizetype mark = byteOrderMark ? ByteOrderMarkOf(encoding).size() : 0;
     const std::optional<QString> again = Decode(QByteArrayView(*bytes).sliced(mark), encoding);
@@ -178,14 +171,37 @@ std::optional<QByteArray> EncodeText(
     return bytes;
 }
 
-bool ReadsBackAs(
-    const QByteArray& bytes, const QString& text, const QByteArray& encoding, bool byteOrderMark)
+// UTF-8 and UTF-16 encode every character they do not refuse exactly: their results need no
+// check by decoding again.
+bool IsUnicode(const QByteArray& encoding)
 {
-    // A mark of UTF-8 or UTF-16 names the encoding; UTF-8 without one is read as UTF-8 unless
-    // the text itself begins with what looks like a mark.
-    if (byteOrderMark && (encoding == Utf8 || encoding == Utf16Le || encoding == Utf16Be))
-        return true;
-    if (encoding == Utf8)
-        return !text.startsWith(QChar(0xFEFF));
-    return DecodeText(bytes).Text == text;
+    return encoding == Utf8 || encoding == Utf16Le || encoding == Utf16Be;
+}
+
+std::optional<QByteArray> EncodeLines(const QStringList& lines, const FileFormat& format,
+    const QByteArray& encoding, bool byteOrderMark)
+{
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    if (!IsUnicode(encoding)) {
+        QString text;
+        text.reserve(size);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            text.append(lines.at(i)).append(LineEndCharacters(format.LineEndOf(int(i))));
+        return EncodeText(text, encoding, byteOrderMark);
+    }
+    // Line by line into one buffer: a file's worth of text is never put together first.
+    QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    const QByteArray mark = byteOrderMark ? ByteOrderMarkOf(encoding) : QByteArray();
+    QByteArray bytes(mark.size() + encoder.requiredSpace(size), Qt::Uninitialized);
+    char* end = std::copy(mark.begin(), mark.end(), bytes.begin());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        end = encoder.appendToBuffer(end, lines.at(i));
+        end = encoder.appendToBuffer(end, LineEndCharacters(format.LineEndOf(int(i))));
+    }
+    if (encoder.hasError())
+        return std::nullopt;
+    bytes.truncate(end - bytes.constData());
+    return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <optional>
 
@@ -26,7 +27,7 @@ struct FileFormat {
     bool operator==(const FileFormat& other) const;
 };
 
-QLatin1StringView LineEndCharacters(LineEnd end);
+QStringView LineEndCharacters(LineEnd end);
 
 struct DecodedText {
     QString Text;
@@ -44,6 +45,10 @@ DecodedText DecodeText(const QByteArray& bytes);
 std::optional<QByteArray> EncodeText(
     const QString& text, const QByteArray& encoding, bool byteOrderMark);
 
-// Whether `bytes`, written as `text` in `encoding`, are read back as that very text.
-bool ReadsBackAs(
-    const QByteArray& bytes, const QString& text, const QByteArray& encoding, bool byteOrderMark);
+// Whether the encoding is UTF-8 or UTF-16.
+bool IsUnicode(const QByteArray& encoding);
+
+// The lines, each followed by its line end from `format`, in `encoding`; an empty result when
+// the encoding cannot hold every character exactly.
+std::optional<QByteArray> EncodeLines(const QStringList& lines, const FileFormat& format,
+    const QByteArray& encoding, bool byteOrderMark);

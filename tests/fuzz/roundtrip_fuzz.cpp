@@ -20,7 +20,7 @@ QString Joined(const QStringList& lines, const FileFormat& format, qsizetype fro
 {
     QString text;
     for (qsizetype i = from; i < to; ++i)
-        text += lines.at(i) + LineEndCharacters(format.LineEndOf(int(i)));
+        text.append(lines.at(i)).append(LineEndCharacters(format.LineEndOf(int(i))));
     return text;
 }
 
