@@ -25,7 +25,7 @@ fail() {
 }
 
 window_named() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
 }
 
 # Outer height of a window in pixels: its own height plus the frame the window manager adds.

@@ -15,11 +15,11 @@ start_x_session() {
   wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
-# Waits up to 20 s for a command to succeed.
+# Waits up to 60 s for a command to succeed (a first start may build the font cache).
 wait_for() {
   local what=$1
   shift
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
