@@ -79,7 +79,7 @@ QByteArray NonAsciiLines(const QByteArray& bytes)
         end = end < 0 ? bytes.size() : end + 1;
         const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
         if (std::any_of(line.begin(), line.end(), [](char c) { return uchar(c) >= 0x80; }))
-            sample += line;
+            sample += line.first(qMin(line.size(), Limit - sample.size()));
         start = end;
     }
     return sample;
