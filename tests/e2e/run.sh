@@ -12,14 +12,18 @@ work=$(mktemp -d)
 pids=()
 
 cleanup() {
+  # Waiting for each to end keeps a dying X server from answering the next run's first client.
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  [ -f "$work/app.log" ] && tail -30 "$work/app.log" >&2
+  for log in "$work"/*.log; do
+    [ -f "$log" ] && { echo "--- $(basename "$log")"; tail -30 "$log"; } >&2
+  done
   [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
   exit 1
 }

@@ -1,6 +1,6 @@
 # Sourced: starts an X server of its own (Xvfb, 1280x1024 at 96 dpi) with openbox on it, exports
-# DISPLAY, and adds both to the array `pids` for the caller's cleanup. Needs `work` (a folder),
-# `wait_for` and `fail`.
+# DISPLAY, and adds both to the array `pids` for the caller's cleanup. Needs `work` (a folder)
+# and `fail`.
 start_x_session() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -10,18 +10,32 @@ start_x_session() {
   export DISPLAY=":$(cat "$work/display")"
   export QT_QPA_PLATFORM=xcb
   wait_for "the X server" xdpyinfo
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_for "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+  # openbox has now and then not come up on a loaded machine: it gets a few tries.
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    poll 200 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && return 0
+    echo "openbox did not come up (attempt $attempt)" >>"$work/openbox.log"
+    kill "${pids[-1]}" 2>/dev/null || true
+  done
+  fail "openbox did not start"
+}
+
+# Polls a command every 0.1 s, at most TENTHS times; its status is whether it succeeded.
+poll() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # Waits up to 60 s for a command to succeed (a first start may build the font cache).
 wait_for() {
   local what=$1
   shift
-  for _ in $(seq 600); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
+  poll 600 "$@" || fail "timed out waiting for $what"
 }
