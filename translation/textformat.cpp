@@ -24,21 +24,29 @@ QByteArray ByteOrderMarkOf(const QByteArray& encoding)
     return {};
 }
 
-std::optional<QByteArray> Encode(
-    const QString& text, const QByteArray& encoding, bool byteOrderMark)
+// Encodes what `write` hands the encoder straight behind the mark, into one buffer sized for
+// `characters`: a file's worth of bytes is never copied.
+template <typename Write>
+std::optional<QByteArray> EncodeInto(
+    const QByteArray& encoding, bool byteOrderMark, qsizetype characters, Write write)
 {
     QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
         return std::nullopt;
-    // Encoded straight behind the mark, sparing a copy of a file's worth of bytes.
     const QByteArray mark = byteOrderMark ? ByteOrderMarkOf(encoding) : QByteArray();
-    QByteArray bytes(mark.size() + encoder.requiredSpace(text.size()), Qt::Uninitialized);
-    std::copy(mark.begin(), mark.end(), bytes.begin());
-    const char* end = encoder.appendToBuffer(bytes.data() + mark.size(), text);
+    QByteArray bytes(mark.size() + encoder.requiredSpace(characters), Qt::Uninitialized);
+    char* end = write(encoder, std::copy(mark.begin(), mark.end(), bytes.begin()));
     if (encoder.hasError())
         return std::nullopt;
     bytes.truncate(end - bytes.constData());
     return bytes;
+}
+
+std::optional<QByteArray> Encode(
+    const QString& text, const QByteArray& encoding, bool byteOrderMark)
+{
+    return EncodeInto(encoding, byteOrderMark, text.size(),
+        [&text](QStringEncoder& encoder, char* out) { return encoder.appendToBuffer(out, text); });
 }
 
 std::optional<QString> Decode(QByteArrayView bytes, const QByteArray& encoding)
@@ -191,17 +199,12 @@ std::optional<QByteArray> EncodeLines(const QStringList& lines, const FileFormat
             text.append(lines.at(i)).append(LineEndCharacters(format.LineEndOf(int(i))));
         return EncodeText(text, encoding, byteOrderMark);
     }
-    // Line by line into one buffer: a file's worth of text is never put together first.
-    QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::Stateless);
-    const QByteArray mark = byteOrderMark ? ByteOrderMarkOf(encoding) : QByteArray();
-    QByteArray bytes(mark.size() + encoder.requiredSpace(size), Qt::Uninitialized);
-    char* end = std::copy(mark.begin(), mark.end(), bytes.begin());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        end = encoder.appendToBuffer(end, lines.at(i));
-        end = encoder.appendToBuffer(end, LineEndCharacters(format.LineEndOf(int(i))));
-    }
-    if (encoder.hasError())
-        return std::nullopt;
-    bytes.truncate(end - bytes.constData());
-    return bytes;
+    // Line by line: a file's worth of text is never put together first.
+    return EncodeInto(encoding, byteOrderMark, size, [&](QStringEncoder& encoder, char* out) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            out = encoder.appendToBuffer(out, lines.at(i));
+            out = encoder.appendToBuffer(out, LineEndCharacters(format.LineEndOf(int(i))));
+        }
+        return out;
+    });
 }
