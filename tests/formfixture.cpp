@@ -13,6 +13,16 @@ int FakeMessageBox::Show(QWidget*, const QString& prompt, int code, const QStrin
     return Answers.isEmpty() ? Ok : Answers.takeFirst();
 }
 
+std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
+    QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current)
+{
+    OfferedEncodings = choices;
+    CurrentEncoding = current;
+    if (EncodingAnswers.isEmpty())
+        return std::nullopt;
+    return EncodingAnswers.takeFirst();
+}
+
 FormFixture::FormFixture()
 {
     Program.Folder = m_dir.path();

@@ -32,9 +32,15 @@ struct ShownMessage {
 class FakeMessageBox : public MessageBox {
 public:
     int Show(QWidget*, const QString& prompt, int code, const QString& title) override;
+    // Chooses the first answer queued (cancels when none is) and keeps what was offered.
+    std::optional<QByteArray> ChooseEncoding(
+        QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current) override;
 
     QList<ShownMessage> Shown;
     QList<int> Answers;
+    QList<EncodingChoice> OfferedEncodings;
+    QByteArray CurrentEncoding;
+    QList<QByteArray> EncodingAnswers;
 };
 
 // One window on the offscreen platform with its language files in a folder of its own.

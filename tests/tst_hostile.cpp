@@ -52,17 +52,19 @@ void HostileTest::loadsAndSavesOrSaysWhy_data()
     QTest::newRow("binary file") << "Language.ini" << AllBytes() << ""
                                  << ""
                                  << "Saved!";
+    // Once edited, a zero byte in two of five would read back as UTF-16: the save asks.
     QTest::newRow("NUL bytes") << "Language.ini" << QByteArray("a=\0b\nk=v\0\n\0=\0\n", 14) << ""
                                << ""
-                               << "Saved!";
+                               << "Change encoding?";
     QTest::newRow("invalid UTF-8")
         << "Language.ini" << QByteArray("k=\xFF\xFE\xC3(\nx=\xE2\x82\n") << ""
         << ""
         << "Saved!";
+    // Read byte by byte, it would read back as UTF-16 once saved: the save asks to convert.
     QTest::newRow("UTF-16 of odd length")
         << "Language.ini" << QByteArray("\xFF\xFEk\0=\0v\0\n\0x", 11) << ""
         << ""
-        << "Saved!";
+        << "Change encoding?";
     QTest::newRow("UTF-16 with unpaired surrogates")
         << "Language.ini" << QByteArray("\xFF\xFEk\0=\0\x00\xD8\n\0v\0=\0\x00\xDC\n\0", 18) << ""
         << ""
@@ -138,9 +140,12 @@ void HostileTest::loadsAndSavesOrSaysWhy()
         form.Text2.SetText(newPath);
     }
     fixture.Click(form.SaveBtn.Widget());
-    QCOMPARE(fixture.Messages.Shown.size(), 1);
-    QCOMPARE(fixture.Messages.Shown[0].Title, saveTitle);
-    if (saveTitle == QLatin1String("Saved!")) {
+    QCOMPARE(fixture.Messages.Shown.value(0).Title, saveTitle);
+    if (saveTitle == QLatin1String("Change encoding?"))
+        QCOMPARE(fixture.Messages.Shown.value(1).Title, QStringLiteral("Saved!"));
+    else
+        QCOMPARE(fixture.Messages.Shown.size(), 1);
+    if (fixture.Messages.Shown.last().Title == QLatin1String("Saved!")) {
         QFile saved(newPath);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(ParseLanguageFile(saved.readAll()).Lines, edited);

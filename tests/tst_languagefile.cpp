@@ -1,3 +1,4 @@
+#include "encodingnames.h"
 #include "languagefile.h"
 
 #include <QDir>
@@ -18,7 +19,12 @@ private slots:
     void writesBackSameBytes();
     void editChangesOnlyThatLine_data();
     void editChangesOnlyThatLine();
-    void unrepresentableCharacterSwitchesToUtf8WithMark();
+    void refusesFormatThatCannotHoldLines();
+    void convertsOnlyWhenAsked();
+    void readsInChosenEncoding_data();
+    void readsInChosenEncoding();
+    void mapsEveryDetectedCharset_data();
+    void mapsEveryDetectedCharset();
     void givesLineEndToLastLine_data();
     void givesLineEndToLastLine();
     void namesNewFile_data();
@@ -49,9 +55,17 @@ const QByteArray Cyrillic1251 = QByteArrayLiteral(
     "\xC2\xFB\xF5\xEE\xE4=\xC2\xFB\xE9\xF2\xE8 \xE8\xE7 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB "
     "\xE1\xE5\xE7 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xFF\r\n");
 
-QByteArray Utf16(const QString& text, bool bigEndian)
+const QByteArray Korean949
+    = QByteArrayLiteral("[Font]\r\nDLG_SYSTEM_FONT=\xB1\xBC\xB8\xB2,10,128\r\nTitle="
+                        "\xC6\xC4\xC0\xCF \xBF\xAD\xB1\xE2\r\n"
+                        "Save=\xC0\xFA\xC0\xE5\xC7\xCF\xB1\xE2\r\nQuit="
+                        "\xC7\xC1\xB7\xCE\xB1\xD7\xB7\xA5 \xC1\xBE\xB7\xE1\r\n");
+
+QByteArray Utf16(const QString& text, bool bigEndian, bool mark = true)
 {
-    QByteArray bytes = bigEndian ? QByteArrayLiteral("\xFE\xFF") : QByteArrayLiteral("\xFF\xFE");
+    QByteArray bytes = !mark ? QByteArray()
+        : bigEndian          ? QByteArrayLiteral("\xFE\xFF")
+                             : QByteArrayLiteral("\xFF\xFE");
     for (QChar c : text) {
         const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
         bytes.append(bigEndian ? high : low);
@@ -136,6 +150,46 @@ void LanguageFileTest::readsLines_data()
         << LineEnds { N };
     QTest::newRow("UTF-8 cut inside a character")
         << QByteArray("k=\xC3") << QStringList { u"k=Ã"_qs } << cp1252 << false << LineEnds { N };
+    QTest::newRow("CP949 that uchardet calls UHC")
+        << Korean949
+        << QStringList { u"[Font]"_qs, u"DLG_SYSTEM_FONT=굴림,10,128"_qs, u"Title=파일 열기"_qs,
+               u"Save=저장하기"_qs, u"Quit=프로그램 종료"_qs }
+        << QByteArray("windows-949") << false << LineEnds { CL, CL, CL, CL, CL };
+    QTest::newRow("installer declares its code page")
+        << QByteArray("[LangOptions]\r\nLanguageCodePage=1250\r\n[Messages]\r\n"
+                      "Info=Informa\xFEii\r\n")
+        << QStringList { u"[LangOptions]"_qs, u"LanguageCodePage=1250"_qs, u"[Messages]"_qs,
+               u"Info=Informaţii"_qs }
+        << QByteArray("windows-1250") << false << LineEnds { CL, CL, CL, CL };
+    QTest::newRow("declaration wins over the guess")
+        << QByteArray("; -*- coding: windows-1250 -*-\nA=Cr\xE8me br\xFBl\xE9"
+                      "e \xE0 la fran\xE7"
+                      "aise, tr\xE8s \xE9l\xE9gante\n")
+        << QStringList { u"; -*- coding: windows-1250 -*-"_qs,
+               u"A=Crčme brűlée ŕ la française, trčs élégante"_qs }
+        << QByteArray("windows-1250") << false << LineEnds { L, L };
+    QTest::newRow("declaration that does not decode is ignored")
+        << QByteArray("; charset=UTF-8\r\n") + Cyrillic1251
+        << QStringList { u"; charset=UTF-8"_qs, u"[Меню]"_qs,
+               u"Открыть=Открыть файл и продолжить работу"_qs,
+               u"Сохранить=Сохранить изменения в новом файле"_qs,
+               u"Выход=Выйти из программы без сохранения"_qs }
+        << QByteArray("windows-1251") << false << LineEnds { CL, CL, CL, CL, CL };
+    QTest::newRow("ASCII file keeps its declared code page")
+        << QByteArray("[LangOptions]\nLanguageCodePage=1251\nk=v\n")
+        << QStringList { u"[LangOptions]"_qs, u"LanguageCodePage=1251"_qs, u"k=v"_qs }
+        << QByteArray("windows-1251") << false << LineEnds { L, L, L };
+    QTest::newRow("UTF-16 LE without mark")
+        << Utf16(u"[Main]\r\nTitle=Привет\r\n"_qs, false, false)
+        << QStringList { u"[Main]"_qs, u"Title=Привет"_qs } << QByteArray("UTF-16LE") << false
+        << LineEnds { CL, CL };
+    QTest::newRow("UTF-16 BE without mark") << Utf16(u"[Main]\nTitle=Grüße\n"_qs, true, false)
+                                            << QStringList { u"[Main]"_qs, u"Title=Grüße"_qs }
+                                            << QByteArray("UTF-16BE") << false << LineEnds { L, L };
+    QTest::newRow("UTF-8 mark believed over stray bytes")
+        << QByteArray("\xEF\xBB\xBFk=caf\xE9\r\nx=\xC3\xBC\xFF\r\n")
+        << QStringList { u"k=caf\xDCE9"_qs, u"x=ü\xDCFF"_qs } << utf8 << true
+        << LineEnds { CL, CL };
     QTest::newRow("NUL bytes kept")
         << QByteArray("a\0b\n", 4) << QStringList { QString(QStringLiteral("a") + QChar(0) + u'b') }
         << utf8 << false << LineEnds { L };
@@ -171,14 +225,18 @@ void LanguageFileTest::writesBackSameBytes()
     QVERIFY(read.Ok());
 
     const QString copy = m_dir.filePath(QStringLiteral("Language.ini.New"));
+    const bool endsInLineEnd = bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
     const WriteResult written = WriteLines(copy, read.Lines, read.Format);
+    // Bytes read byte by byte may look like UTF-16 once their last line gains a line end; the
+    // save then refuses, and the user is asked.
+    if (written.FormatTooNarrow && !endsInLineEnd)
+        return;
     QVERIFY2(written.Ok(), qPrintable(written.Error));
     const ReadResult again = ReadLines(copy);
     QCOMPARE(again.Lines, read.Lines);
-    if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r')) {
-        QCOMPARE(written.Format, read.Format);
+    QCOMPARE(again.Format.Encoding, read.Format.Encoding);
+    if (endsInLineEnd)
         QCOMPARE(Contents(copy), bytes);
-    }
 }
 
 void LanguageFileTest::editChangesOnlyThatLine_data()
@@ -213,23 +271,112 @@ void LanguageFileTest::editChangesOnlyThatLine()
     ReadResult read = ParseLanguageFile(bytes);
     QVERIFY(read.Ok());
     read.Lines[index] = line;
-    QCOMPARE(EncodeLanguageFile(read.Lines, read.Format).Bytes, expected);
+    QCOMPARE(EncodeLanguageFile(read.Lines, read.Format).value_or("(refused)"), expected);
 }
 
-void LanguageFileTest::unrepresentableCharacterSwitchesToUtf8WithMark()
+// A character the file's encoding lacks is never written in another encoding behind the user's
+// back: the write refuses and leaves the file as it was.
+void LanguageFileTest::refusesFormatThatCannotHoldLines()
 {
-    const ReadResult read = ParseLanguageFile(QByteArray("a=\xE4\r\nb=2\r\n"));
+    const QString path = WriteFixture(QStringLiteral("Language.ini.New"), "a=\xE4\r\nb=2\r\n");
+    const ReadResult read = ReadLines(path);
     QCOMPARE(read.Format.Encoding, QByteArray("windows-1252"));
     QStringList lines = read.Lines;
     lines[1] = u"b=Привет"_qs;
-    const EncodedFile encoded = EncodeLanguageFile(lines, read.Format);
-    QCOMPARE(encoded.Bytes,
+    QVERIFY(!EncodeLanguageFile(lines, read.Format));
+    const WriteResult written = WriteLines(path, lines, read.Format);
+    QVERIFY(!written.Ok());
+    QVERIFY(written.FormatTooNarrow);
+    QCOMPARE(Contents(path), QByteArray("a=\xE4\r\nb=2\r\n"));
+}
+
+void LanguageFileTest::convertsOnlyWhenAsked()
+{
+    const ReadResult read = ParseLanguageFile(QByteArray("a=\xE4\r\nb=2\r\n"));
+    QStringList lines = read.Lines;
+    lines[1] = u"b=Привет"_qs;
+    const FileFormat unicode = UnicodeFormatFor(lines, read.Format);
+    QCOMPARE(unicode.Encoding, QByteArray("UTF-8"));
+    QVERIFY(unicode.ByteOrderMark);
+    QCOMPARE(unicode.LineEnds, read.Format.LineEnds);
+    QCOMPARE(EncodeLanguageFile(lines, unicode).value_or("(refused)"),
         QByteArray("\xEF\xBB\xBF"
                    "a=\xC3\xA4\r\nb=\xD0\x9F\xD1\x80\xD0\xB8"
                    "\xD0\xB2\xD0\xB5\xD1\x82\r\n"));
-    QCOMPARE(encoded.Format.Encoding, QByteArray("UTF-8"));
-    QVERIFY(encoded.Format.ByteOrderMark);
-    QCOMPARE(encoded.Format.LineEnds, read.Format.LineEnds);
+}
+
+void LanguageFileTest::readsInChosenEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("cp437 the guess missed") << QByteArray("k=Gr\x81\xE1"
+                                                          "e \xC4\xC4\n")
+                                            << QByteArray("IBM437") << u"k=Grüße ──"_qs;
+    QTest::newRow("UTF-8 with mark as UTF-8")
+        << QByteArray("\xEF\xBB\xBFk=\xC3\xBC\n") << QByteArray("UTF-8") << u"k=ü"_qs;
+    QTest::newRow("UTF-8 with mark as windows-1252")
+        << QByteArray("\xEF\xBB\xBFk=\xC3\xBC\n") << QByteArray("windows-1252") << u"ï»¿k=Ã¼"_qs;
+    QTest::newRow("Shift_JIS cut inside a character is refused")
+        << QByteArray("k=\x82\n") << QByteArray("Shift_JIS") << QString();
+    QTest::newRow("invalid UTF-8 without mark is refused")
+        << QByteArray("k=\xE9\n") << QByteArray("UTF-8") << QString();
+}
+
+void LanguageFileTest::readsInChosenEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, firstLine);
+
+    const ReadResult read = ParseLanguageFile(bytes, encoding);
+    if (firstLine.isNull()) {
+        QVERIFY(!read.Ok());
+        QVERIFY(read.Error.contains(QString::fromLatin1(encoding)));
+        return;
+    }
+    QVERIFY2(read.Ok(), qPrintable(read.Error));
+    QCOMPARE(read.Lines.first(), firstLine);
+    QCOMPARE(read.Format.Encoding, encoding);
+    QCOMPARE(EncodeLanguageFile(read.Lines, read.Format).value_or("(refused)"), bytes);
+}
+
+void LanguageFileTest::mapsEveryDetectedCharset_data()
+{
+    QTest::addColumn<QByteArray>("detected");
+    QTest::addColumn<QByteArray>("decoder");
+
+    // uchardet's names: Unicode and ASCII are found before it is asked, and the Georgian
+    // charsets have no converter.
+    for (const char* name : { "ASCII", "UTF-8", "UTF-16BE", "UTF-16LE", "X-ISO-10646-UCS-4-3412",
+             "X-ISO-10646-UCS-4-2143", "GEORGIAN-ACADEMY", "GEORGIAN-PS" })
+        QTest::newRow(name) << QByteArray(name) << QByteArray();
+    QTest::newRow("UHC") << QByteArray("UHC") << QByteArray("windows-949");
+    QTest::newRow("EUC-KR") << QByteArray("EUC-KR") << QByteArray("windows-949");
+    QTest::newRow("ISO-8859-16") << QByteArray("ISO-8859-16") << QByteArray("ISO-8859-2");
+    QTest::newRow("VISCII") << QByteArray("VISCII") << QByteArray("windows-1258");
+    QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray("windows-1252");
+    for (const char* name : { "UTF-32BE", "UTF-32LE", "ISO-8859-2", "ISO-8859-3", "ISO-8859-4",
+             "ISO-8859-5", "ISO-8859-6", "ISO-8859-7", "ISO-8859-8", "ISO-8859-9", "ISO-8859-10",
+             "ISO-8859-11", "ISO-8859-13", "ISO-8859-15", "WINDOWS-1250", "WINDOWS-1251",
+             "WINDOWS-1252", "WINDOWS-1253", "WINDOWS-1254", "WINDOWS-1255", "WINDOWS-1256",
+             "WINDOWS-1257", "WINDOWS-1258", "IBM852", "IBM855", "IBM865", "IBM866",
+             "MAC-CENTRALEUROPE", "MAC-CYRILLIC", "KOI8-R", "TIS-620", "BIG5", "EUC-TW", "GB18030",
+             "HZ-GB-2312", "ISO-2022-CN", "ISO-2022-JP", "ISO-2022-KR", "EUC-JP", "SHIFT_JIS" })
+        QTest::newRow(name) << QByteArray(name) << QByteArray("(any that decodes)");
+}
+
+void LanguageFileTest::mapsEveryDetectedCharset()
+{
+    QFETCH(QByteArray, detected);
+    QFETCH(QByteArray, decoder);
+
+    const QByteArray mapped = DecoderForDetected(detected);
+    if (decoder == "(any that decodes)")
+        QVERIFY2(IsKnownEncoding(mapped), mapped.constData());
+    else
+        QCOMPARE(mapped, decoder);
 }
 
 void LanguageFileTest::givesLineEndToLastLine_data()
@@ -249,7 +396,7 @@ void LanguageFileTest::givesLineEndToLastLine()
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, written);
     const ReadResult read = ParseLanguageFile(bytes);
-    QCOMPARE(EncodeLanguageFile(read.Lines, read.Format).Bytes, written);
+    QCOMPARE(EncodeLanguageFile(read.Lines, read.Format).value_or("(refused)"), written);
 }
 
 void LanguageFileTest::namesNewFile_data()

@@ -27,12 +27,21 @@ LineEnd MostCommon(const std::array<int, 4>& counts)
 
 } // namespace
 
-ReadResult ParseLanguageFile(const QByteArray& bytes)
+ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding)
 {
-    const DecodedText decoded = DecodeText(bytes);
+    std::optional<DecodedText> chosen;
+    if (!encoding.isEmpty()) {
+        chosen = DecodeTextAs(bytes, encoding);
+        if (!chosen) {
+            return { {}, {},
+                Tr("The file does not read exactly as %1.").arg(QString::fromLatin1(encoding)) };
+        }
+    }
+    const DecodedText decoded = chosen ? *chosen : DecodeText(bytes);
     ReadResult result;
     result.Format.Encoding = decoded.Encoding;
     result.Format.ByteOrderMark = decoded.ByteOrderMark;
+    result.Format.ChosenByUser = chosen.has_value();
 
     const QString& text = decoded.Text;
     const QChar* const data = text.constData();
@@ -64,37 +73,45 @@ ReadResult ParseLanguageFile(const QByteArray& bytes)
     return result;
 }
 
-// Whether the written bytes read back as these very lines. A mark of UTF-8 or UTF-16 names its
-// encoding, and UTF-8 without one is read as UTF-8 unless the text begins with what looks like a
-// mark; any other encoding is found again only by reading.
-bool ReadsBack(const QByteArray& bytes, const QStringList& lines, const QByteArray& encoding,
-    bool byteOrderMark)
+// Whether the written bytes read back as these very lines. A byte order mark of UTF-8 or UTF-16
+// names its encoding. Without one, what the reader trusts before any declaration or guess (a
+// mark, the zero bytes of UTF-16, UTF-8 beyond ASCII) must not take the bytes for other text. A
+// legacy code page is read back in the encoding the file declares, uchardet finds or the user
+// names, so only those stronger readings are checked for it.
+bool ReadsBack(const QByteArray& bytes, const QStringList& lines, const FileFormat& format)
 {
-    if (byteOrderMark && IsUnicode(encoding))
+    if (format.ChosenByUser || (format.ByteOrderMark && IsUnicode(format.Encoding)))
         return true;
-    if (encoding == "UTF-8")
-        return lines.isEmpty() || !lines.first().startsWith(QChar(0xFEFF));
-    return ParseLanguageFile(bytes).Lines == lines;
+    const bool utf16 = IsUnicode(format.Encoding) && format.Encoding != "UTF-8";
+    const bool mayLookOther = utf16 || bytes.contains('\0') || bytes.startsWith("\xEF\xBB\xBF")
+        || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
+        || (format.Encoding != "UTF-8" && QByteArrayView(bytes).isValidUtf8());
+    if (!mayLookOther)
+        return true;
+    const ReadResult again = ParseLanguageFile(bytes);
+    if (again.Lines == lines)
+        return true;
+    return !IsUnicode(format.Encoding) && !IsUnicode(again.Format.Encoding);
 }
 
-EncodedFile EncodeLanguageFile(const QStringList& lines, const FileFormat& format)
+std::optional<QByteArray> EncodeLanguageFile(const QStringList& lines, const FileFormat& format)
 {
-    // UTF-8 holds every character; UTF-16 also holds a lone surrogate, which UTF-8 cannot. The
-    // bytes must also read back as these lines: a file read byte by byte as windows-1252 may
-    // look like UTF-16 once a line end is added.
-    FileFormat written = format;
-    for (const auto& [encoding, mark] : { std::pair(format.Encoding, format.ByteOrderMark),
-             std::pair(QByteArrayLiteral("UTF-8"), true),
-             std::pair(QByteArrayLiteral("UTF-16LE"), true) }) {
-        const std::optional<QByteArray> bytes = EncodeLines(lines, format, encoding, mark);
-        if (bytes && ReadsBack(*bytes, lines, encoding, mark)) {
-            written.Encoding = encoding;
-            written.ByteOrderMark = mark;
-            return { *bytes, written };
-        }
-    }
-    Q_UNREACHABLE();
-    return {};
+    std::optional<QByteArray> bytes
+        = EncodeLines(lines, format, format.Encoding, format.ByteOrderMark);
+    if (!bytes || !ReadsBack(*bytes, lines, format))
+        return std::nullopt;
+    return bytes;
+}
+
+FileFormat UnicodeFormatFor(const QStringList& lines, const FileFormat& format)
+{
+    FileFormat unicode = format;
+    unicode.ChosenByUser = false;
+    unicode.ByteOrderMark = true;
+    unicode.Encoding = QByteArrayLiteral("UTF-8");
+    if (!EncodeLanguageFile(lines, unicode))
+        unicode.Encoding = QByteArrayLiteral("UTF-16LE");
+    return unicode;
 }
 
 QString NewFilePath(const QString& originalPath)
@@ -107,24 +124,52 @@ bool FileExists(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
-ReadResult ReadLines(const QString& path)
+namespace {
+
+std::optional<QByteArray> ReadAll(const QString& path, QString& error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return { {}, {}, Tr("The file cannot be opened: %1").arg(file.errorString()) };
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { {}, {}, Tr("The file cannot be read: %1").arg(file.errorString()) };
-    return ParseLanguageFile(bytes);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = Tr("The file cannot be opened: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = Tr("The file cannot be read: %1").arg(file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+ReadResult ReadLines(const QString& path, const QByteArray& encoding)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = ReadAll(path, error);
+    if (!bytes)
+        return { {}, {}, error };
+    return ParseLanguageFile(*bytes, encoding);
+}
+
+std::optional<QByteArray> ReadBytes(const QString& path)
+{
+    QString error;
+    return ReadAll(path, error);
 }
 
 WriteResult WriteLines(const QString& path, const QStringList& lines, const FileFormat& format)
 {
-    const EncodedFile encoded = EncodeLanguageFile(lines, format);
+    const std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format);
+    if (!bytes) {
+        return { Tr("%1 cannot store every character of the lines.")
+                     .arg(QString::fromLatin1(format.Encoding)),
+            true };
+    }
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(encoded.Bytes) == encoded.Bytes.size() && file.commit();
+    const bool written
+        = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     if (!written)
-        return { format, Tr("The file cannot be written: %1").arg(file.errorString()) };
-    return { encoded.Format, {} };
+        return { Tr("The file cannot be written: %1").arg(file.errorString()) };
+    return {};
 }

@@ -13,26 +13,30 @@ struct ReadResult {
     bool Ok() const { return Error.isEmpty(); }
 };
 
-struct EncodedFile {
-    QByteArray Bytes;
-    // The format actually used: the one asked for, or UTF-8 with a byte order mark when that
-    // one cannot hold every character of the lines.
-    FileFormat Format;
-};
-
 struct WriteResult {
-    FileFormat Format;
     QString Error;
+    // The format cannot hold the lines: nothing was written. Only the user may choose another.
+    bool FormatTooNarrow = false;
 
     bool Ok() const { return Error.isEmpty(); }
 };
 
-// The byte-level core: files and buffers alike go through these two.
-ReadResult ParseLanguageFile(const QByteArray& bytes);
-EncodedFile EncodeLanguageFile(const QStringList& lines, const FileFormat& format);
+// The byte-level core: files and buffers alike go through these. With an encoding, the bytes are
+// read in it or not at all; without one, the encoding is found as DecodeText says.
+ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding = {});
+// The lines in the format, or an empty result when the format cannot hold them exactly or its
+// bytes would read back as other text.
+std::optional<QByteArray> EncodeLanguageFile(const QStringList& lines, const FileFormat& format);
+// The format to which the user may convert a file its own format cannot hold: UTF-8 with a byte
+// order mark, or UTF-16 for the rare text with surrogates that UTF-8 cannot store. Line ends
+// stay.
+FileFormat UnicodeFormatFor(const QStringList& lines, const FileFormat& format);
 
 QString NewFilePath(const QString& originalPath);
 bool FileExists(const QString& path);
-ReadResult ReadLines(const QString& path);
+ReadResult ReadLines(const QString& path, const QByteArray& encoding = {});
+// The file's bytes, or nothing when it cannot be read.
+std::optional<QByteArray> ReadBytes(const QString& path);
 // Replaces the file only once every byte is written, so a failed save leaves the old file whole.
+// Never writes in another format than the one given.
 WriteResult WriteLines(const QString& path, const QStringList& lines, const FileFormat& format);

@@ -1,5 +1,8 @@
 #include "textformat.h"
 
+#include "encodingnames.h"
+#include "escapedutf8.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -75,6 +78,65 @@ std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& 
     return text;
 }
 
+// UTF-8 after its mark: the mark is believed, and bytes that break the rules are kept as escapes.
+QString DecodeMarkedUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(
+        Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? DecodeUtf8Escaped(bytes) : text;
+}
+
+std::optional<DecodedText> DecodeMarked(const QByteArray& bytes)
+{
+    for (const char* encoding : { Utf8, Utf16Le, Utf16Be }) {
+        const QByteArray mark = ByteOrderMarkOf(encoding);
+        if (!bytes.startsWith(mark))
+            continue;
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(mark.size());
+        if (encoding == Utf8)
+            return DecodedText { DecodeMarkedUtf8(rest), encoding, true };
+        if (rest.size() % 2 != 0)
+            continue;
+        if (std::optional<QString> text = Decode(rest, encoding))
+            return DecodedText { *text, encoding, true };
+    }
+    return std::nullopt;
+}
+
+// UTF-16 without a mark shows itself by its zero bytes: keys, blanks, markup and line ends are
+// ASCII, so a zero stands in at least two of five characters, on one side only, and the line
+// ends stand on the same side.
+std::optional<DecodedText> DecodeUnmarkedUtf16(const QByteArray& bytes)
+{
+    constexpr qsizetype MinimumPairs = 8;
+    constexpr qsizetype SampleBytes = 64 * 1024;
+    const qsizetype sample = qMin(bytes.size(), SampleBytes) & ~qsizetype(1);
+    if (bytes.size() % 2 != 0 || sample / 2 < MinimumPairs)
+        return std::nullopt;
+    qsizetype zeros[2] = { 0, 0 };
+    qsizetype lineEnds[2] = { 0, 0 };
+    for (qsizetype i = 0; i < sample; i += 2) {
+        const char first = bytes.at(i), second = bytes.at(i + 1);
+        zeros[0] += first == 0;
+        zeros[1] += second == 0;
+        lineEnds[0] += first == 0 && (second == '\n' || second == '\r');
+        lineEnds[1] += second == 0 && (first == '\n' || first == '\r');
+    }
+    const qsizetype pairs = sample / 2;
+    const bool hasLineEnd = bytes.contains('\n') || bytes.contains('\r');
+    const auto oneSided = [&](int side) {
+        const qsizetype many = zeros[side], few = zeros[1 - side];
+        return many * 5 >= pairs * 2 && few * 20 <= many && (lineEnds[side] > 0 || !hasLineEnd);
+    };
+    const char* encoding = oneSided(1) ? Utf16Le : oneSided(0) ? Utf16Be : nullptr;
+    if (!encoding)
+        return std::nullopt;
+    if (std::optional<QString> text = Decode(bytes, encoding))
+        return DecodedText { *text, encoding, false };
+    return std::nullopt;
+}
+
 // The lines that hold other than ASCII, up to 16 KiB: the part of a file that tells code pages
 // apart, and all that uchardet needs to read of a large file.
 QByteArray NonAsciiLines(const QByteArray& bytes)
@@ -101,14 +163,65 @@ QByteArray GuessLegacyEncoding(const QByteArray& bytes)
     if (uchardet_handle_data(detector.get(), sample.constData(), sample.size()) != 0)
         return {};
     uchardet_data_end(detector.get());
-    const QByteArray guess = uchardet_get_charset(detector.get());
-    const QByteArray name = guess.toUpper();
-    // ISO-8859-1 files are in practice windows-1252, its superset.
-    if (name == "ISO-8859-1" || name == "WINDOWS-1252")
-        return FallbackCodePage;
-    if (name.isEmpty() || name == "ASCII" || name.startsWith("UTF-"))
-        return {};
-    return guess;
+    return DecoderForDetected(uchardet_get_charset(detector.get()));
+}
+
+// Text never holds the C1 control characters: where an ISO-8859 reading gives them, the bytes
+// 0x80 to 0x9F are the printable characters of the Windows code page of the same script.
+QByteArray WindowsSibling(const QByteArray& encoding)
+{
+    static const std::pair<const char*, const char*> siblings[] = {
+        { "ISO-8859-2", "windows-1250" },
+        { "ISO-8859-4", "windows-1257" },
+        { "ISO-8859-5", "windows-1251" },
+        { "ISO-8859-6", "windows-1256" },
+        { "ISO-8859-7", "windows-1253" },
+        { "ISO-8859-8", "windows-1255" },
+        { "ISO-8859-9", "windows-1254" },
+        { "ISO-8859-11", "windows-874" },
+        { "ISO-8859-13", "windows-1257" },
+        { "ISO-8859-15", "windows-1252" },
+        { "TIS-620", "windows-874" },
+    };
+    for (const auto& [iso, windows] : siblings) {
+        if (encoding == iso)
+            return windows;
+    }
+    return {};
+}
+
+bool HasC1Controls(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+        [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; });
+}
+
+std::optional<DecodedText> DecodeGuessed(const QByteArray& bytes)
+{
+    const QByteArray guess = GuessLegacyEncoding(bytes);
+    if (guess.isEmpty() || guess == FallbackCodePage)
+        return std::nullopt;
+    std::optional<QString> text = DecodeExactly(bytes, guess);
+    if (text && !HasC1Controls(*text))
+        return DecodedText { *text, guess, false };
+    const QByteArray sibling = WindowsSibling(guess);
+    if (!sibling.isEmpty()) {
+        if (std::optional<QString> windowsText = DecodeExactly(bytes, sibling))
+            return DecodedText { *windowsText, sibling, false };
+    }
+    if (text)
+        return DecodedText { *text, guess, false };
+    return std::nullopt;
+}
+
+std::optional<DecodedText> DecodeDeclared(const QByteArray& bytes)
+{
+    const QByteArray declared = DeclaredEncoding(bytes);
+    if (declared.isEmpty())
+        return std::nullopt;
+    if (std::optional<QString> text = DecodeExactly(bytes, declared))
+        return DecodedText { *text, declared, false };
+    return std::nullopt;
 }
 
 } // namespace
@@ -128,6 +241,39 @@ QStringView LineEndCharacters(LineEnd end)
     return {};
 }
 
+QString DescribeEncoding(const FileFormat& format)
+{
+    const QString encoding = QString::fromLatin1(format.Encoding);
+    return format.ByteOrderMark ? encoding + QStringLiteral(" with byte order mark") : encoding;
+}
+
+QString DescribeLineEnds(const FileFormat& format)
+{
+    const auto name = [](LineEnd end) {
+        switch (end) {
+        case LineEnd::CrLf:
+            return QStringLiteral("CR LF");
+        case LineEnd::Cr:
+            return QStringLiteral("CR");
+        default:
+            return QStringLiteral("LF");
+        }
+    };
+    QStringList seen;
+    for (LineEnd end : { LineEnd::CrLf, LineEnd::Lf, LineEnd::Cr }) {
+        if (format.LineEnds.contains(end))
+            seen.append(name(end));
+    }
+    if (seen.size() > 1)
+        return QStringLiteral("mixed line ends (%1)").arg(seen.join(QStringLiteral(", ")));
+    return name(format.DefaultLineEnd);
+}
+
+QString DescribeFormat(const FileFormat& format)
+{
+    return DescribeEncoding(format) + QStringLiteral(", ") + DescribeLineEnds(format);
+}
+
 LineEnd FileFormat::LineEndOf(int line) const
 {
     const LineEnd own = line >= 0 && line < LineEnds.size() ? LineEnds.at(line) : LineEnd::None;
@@ -140,28 +286,47 @@ bool FileFormat::operator==(const FileFormat& other) const
         && LineEnds == other.LineEnds && DefaultLineEnd == other.DefaultLineEnd;
 }
 
+// The order of trust: a byte order mark, the zero bytes of UTF-16, UTF-8 that holds more than
+// ASCII, what the file declares, plain ASCII as UTF-8, uchardet's guess, windows-1252. Each but
+// the mark must give back the very bytes.
 DecodedText DecodeText(const QByteArray& bytes)
 {
-    for (const char* encoding : { Utf8, Utf16Le, Utf16Be }) {
-        const QByteArray mark = ByteOrderMarkOf(encoding);
-        if (!bytes.startsWith(mark))
-            continue;
-        const QByteArrayView rest = QByteArrayView(bytes).sliced(mark.size());
-        const bool whole = encoding == Utf8 ? rest.isValidUtf8() : rest.size() % 2 == 0;
-        if (!whole)
-            continue;
-        if (std::optional<QString> text = Decode(rest, encoding))
-            return { *text, encoding, true };
-    }
-    if (QByteArrayView(bytes).isValidUtf8())
-        return { QStringDecoder(Utf8).decode(bytes), Utf8, false };
-    const QByteArray guess = GuessLegacyEncoding(bytes);
-    if (!guess.isEmpty() && guess != FallbackCodePage) {
-        if (std::optional<QString> text = DecodeExactly(bytes, guess))
-            return { *text, guess, false };
-    }
+    if (std::optional<DecodedText> marked = DecodeMarked(bytes))
+        return *marked;
+    if (std::optional<DecodedText> utf16 = DecodeUnmarkedUtf16(bytes))
+        return *utf16;
+    QStringDecoder utf8(
+        Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    const bool validUtf8 = !utf8.hasError();
+    // UTF-8 decodes ASCII one character a byte; anything else makes the text shorter.
+    if (validUtf8 && text.size() != bytes.size())
+        return { text, Utf8, false };
+    if (std::optional<DecodedText> declared = DecodeDeclared(bytes))
+        return *declared;
+    if (validUtf8)
+        return { text, Utf8, false };
+    if (std::optional<DecodedText> guessed = DecodeGuessed(bytes))
+        return *guessed;
     // windows-1252 maps all 256 byte values one to one, so any bytes come back as they were.
     return { QStringDecoder(FallbackCodePage).decode(bytes), FallbackCodePage, false };
+}
+
+std::optional<DecodedText> DecodeTextAs(const QByteArray& bytes, const QByteArray& encoding)
+{
+    const QByteArray mark = ByteOrderMarkOf(encoding);
+    const bool marked = !mark.isEmpty() && bytes.startsWith(mark);
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(marked ? mark.size() : 0);
+    if (encoding == Utf8 && marked)
+        return DecodedText { DecodeMarkedUtf8(rest), encoding, true };
+    if (IsUnicode(encoding)) {
+        if (std::optional<QString> text = Decode(rest, encoding))
+            return DecodedText { *text, encoding, marked };
+        return std::nullopt;
+    }
+    if (std::optional<QString> text = DecodeExactly(bytes, encoding))
+        return DecodedText { *text, encoding, false };
+    return std::nullopt;
 }
 
 std::optional<QByteArray> EncodeText(
@@ -201,8 +366,10 @@ std::optional<QByteArray> EncodeLines(const QStringList& lines, const FileFormat
     }
     // Line by line: a file's worth of text is never put together first.
     return EncodeInto(encoding, byteOrderMark, size, [&](QStringEncoder& encoder, char* out) {
+        const bool utf8 = encoding == Utf8;
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            out = encoder.appendToBuffer(out, lines.at(i));
+            out = utf8 ? AppendUtf8Escaped(encoder, out, lines.at(i))
+                       : encoder.appendToBuffer(out, lines.at(i));
             out = encoder.appendToBuffer(out, LineEndCharacters(format.LineEndOf(int(i))));
         }
         return out;

@@ -22,12 +22,20 @@ struct FileFormat {
     QVector<LineEnd> LineEnds;
     // For lines that had none (the last one) or lie beyond LineEnds.
     LineEnd DefaultLineEnd = LineEnd::Lf;
+    // The user named the encoding: the file is read back in it, whatever a reader would guess.
+    bool ChosenByUser = false;
 
     LineEnd LineEndOf(int line) const;
     bool operator==(const FileFormat& other) const;
 };
 
 QStringView LineEndCharacters(LineEnd end);
+
+// How a format reads to a person: "windows-1251, CR LF", "UTF-8 with byte order mark, LF",
+// "UTF-8, mixed line ends (CR LF, LF)".
+QString DescribeEncoding(const FileFormat& format);
+QString DescribeLineEnds(const FileFormat& format);
+QString DescribeFormat(const FileFormat& format);
 
 struct DecodedText {
     QString Text;
@@ -36,9 +44,12 @@ struct DecodedText {
 };
 
 // Finds the encoding in which `bytes` decode and encode back to the very same bytes: the one a
-// byte order mark names, else UTF-8, else the legacy code page that uchardet guesses, else
-// windows-1252, which maps all 256 byte values.
+// byte order mark names, UTF-16 by its zero bytes, UTF-8, the one the file declares, the legacy
+// code page that uchardet guesses, else windows-1252, which maps all 256 byte values.
 DecodedText DecodeText(const QByteArray& bytes);
+// `bytes` read in `encoding` (after its byte order mark, if they start with one), or an empty
+// result when they do not decode to text that gives back the very bytes.
+std::optional<DecodedText> DecodeTextAs(const QByteArray& bytes, const QByteArray& encoding);
 
 // `text` in `encoding` (with its byte order mark when asked), or an empty result when the
 // encoding cannot hold every character of it exactly.

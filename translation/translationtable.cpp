@@ -1,8 +1,16 @@
 #include "translationtable.h"
 
+#include "encodability.h"
+
 TranslationTable::TranslationTable(QObject* parent)
     : QObject(parent)
 {
+    connect(&m_newLines, &LineList::dataChanged, this,
+        [this](const QModelIndex& first, const QModelIndex& last) {
+            CheckLines(first.row(), last.row());
+        });
+    connect(&m_newLines, &LineList::modelReset, this, &TranslationTable::CheckAllLines);
+    connect(&m_originalLines, &LineList::modelReset, this, &TranslationTable::CheckAllLines);
 }
 
 int TranslationTable::SplitPosition(int index) const
@@ -37,16 +45,25 @@ bool TranslationTable::CommitValue(const QString& value)
     return true;
 }
 
+bool TranslationTable::KeyMatches(int index) const
+{
+    if (index < 0 || index >= m_originalLines.Count() || index >= m_newLines.Count())
+        return false;
+    const int split = SplitPosition(index);
+    return QStringView(m_newLines.Line(index)).left(split)
+        == QStringView(m_originalLines.Line(index)).left(split);
+}
+
 // Runs for every line a view paints: it compares views of the lines and copies nothing.
 LineMarker TranslationTable::MarkerOf(int index) const
 {
-    if (index >= m_originalLines.Count() || index >= m_newLines.Count())
+    if (!KeyMatches(index))
         return LineMarker::KeyDiffers;
+    if (!ProblemsOf(index).isEmpty())
+        return LineMarker::HasProblems;
     const QString originalLine = m_originalLines.Line(index);
     const QString newLine = m_newLines.Line(index);
     const int split = SplitPosition(index);
-    if (QStringView(newLine).left(split) != QStringView(originalLine).left(split))
-        return LineMarker::KeyDiffers;
     const QStringView originalValue = QStringView(originalLine).mid(split);
     if (split > 0 && !originalValue.trimmed().isEmpty()
         && QStringView(newLine).mid(split) == originalValue)
@@ -60,4 +77,50 @@ void TranslationTable::SetModified(bool modified)
         return;
     m_modified = modified;
     emit ModifiedChanged(modified);
+}
+
+const Problems& TranslationTable::ProblemsOf(int index) const
+{
+    static const Problems none;
+    return index >= 0 && index < m_problems.size() ? m_problems.at(index) : none;
+}
+
+void TranslationTable::SetNewFormat(const FileFormat& format)
+{
+    const bool otherEncoding = format.Encoding != m_newFormat.Encoding;
+    m_newFormat = format;
+    if (otherEncoding)
+        CheckAllLines();
+}
+
+// A value is checked against its original only where the keys pair up; the whole new line must
+// fit the encoding it is saved in.
+void TranslationTable::CheckLines(int first, int last)
+{
+    m_problems.resize(m_newLines.Count());
+    Encodability encodability(m_newFormat.Encoding);
+    for (int index = qMax(first, 0); index <= last && index < m_problems.size(); ++index) {
+        Problems problems;
+        const QString& newLine = m_newLines.Lines().at(index);
+        if (const std::optional<QString> character = encodability.FirstUnstorable(newLine)) {
+            problems.append({ ProblemKind::Unencodable,
+                tr("The character %1 cannot be stored in %2.")
+                    .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
+        }
+        const int split = SplitPosition(index);
+        if (split > 0 && KeyMatches(index)) {
+            const QString& originalLine = m_originalLines.Lines().at(index);
+            const QStringView originalValue = QStringView(originalLine).sliced(split);
+            const QStringView newValue = QStringView(newLine).sliced(split);
+            if (newValue != originalValue)
+                problems += CheckEntry(originalValue, newValue);
+        }
+        m_problems[index] = problems;
+    }
+}
+
+void TranslationTable::CheckAllLines()
+{
+    m_problems.clear();
+    CheckLines(0, m_newLines.Count() - 1);
 }

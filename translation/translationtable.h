@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entrychecks.h"
 #include "linelist.h"
+#include "textformat.h"
 
 #include <QObject>
 
@@ -17,6 +19,9 @@ enum class LineMarker {
     // The line's key part differs from the original line's, or only one of the two lists has
     // the line: the files have drifted apart, or the key was changed by hand.
     KeyDiffers,
+    // The new line holds a problem the checks found: a broken placeholder, a character its
+    // encoding cannot store...
+    HasProblems,
     // The entry's new value is still the original value.
     NotTranslated,
 };
@@ -43,6 +48,12 @@ public:
     // true when that changed the line.
     bool CommitValue(const QString& value);
     LineMarker MarkerOf(int index) const;
+    // Kept per line, found again only for the lines that change.
+    const Problems& ProblemsOf(int index) const;
+
+    // The format the new lines are saved in; its encoding decides which characters they hold.
+    const FileFormat& NewFormat() const { return m_newFormat; }
+    void SetNewFormat(const FileFormat& format);
 
     bool Modified() const { return m_modified; }
     void SetModified(bool modified);
@@ -51,7 +62,13 @@ signals:
     void ModifiedChanged(bool modified);
 
 private:
+    bool KeyMatches(int index) const;
+    void CheckLines(int first, int last);
+    void CheckAllLines();
+
     LineList m_originalLines;
     LineList m_newLines;
     bool m_modified = false;
+    FileFormat m_newFormat;
+    QVector<Problems> m_problems;
 };

@@ -2,7 +2,9 @@
 
 #include "twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -41,6 +43,26 @@ void Form::CloseNow()
 {
     m_closingNow = true;
     close();
+}
+
+QAction* Form::AddCommand(const QString& text, const QKeySequence& shortcut)
+{
+    auto* command = new QAction(text, this);
+    command->setShortcut(shortcut);
+    command->setShortcutContext(Qt::WindowShortcut);
+    addAction(command);
+    m_commands.append(command);
+    return command;
+}
+
+bool Form::IsCommandKey(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* command : m_commands) {
+        if (command->isEnabled() && command->shortcut() == pressed)
+            return true;
+    }
+    return false;
 }
 
 void Form::setVisible(bool visible)

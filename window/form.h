@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+class QAction;
+class QKeyEvent;
+class QKeySequence;
+
 // A top-level window with a fixed dialog frame (close box, no minimise or maximise button), sized
 // by its outer height in twips, frame and title bar included. Its Load event runs once, before it
 // first shows.
@@ -23,6 +27,10 @@ public:
     void SetTabOrder(const QList<QWidget*>& controls);
     // Closes the window without asking anything.
     void CloseNow();
+    // A command beyond the design's controls: its shortcut works from every control of the
+    // window, also from a text box that would take the key for itself.
+    QAction* AddCommand(const QString& text, const QKeySequence& shortcut);
+    bool IsCommandKey(const QKeyEvent& key) const;
 
     void setVisible(bool visible) override;
 
@@ -42,6 +50,7 @@ private:
 
     FocusTracker m_focus;
     QList<QWidget*> m_tabOrder;
+    QList<QAction*> m_commands;
     int m_heightTwips = 0;
     bool m_loaded = false;
     bool m_closingNow = false;

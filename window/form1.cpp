@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ Form1::Form1(Program& program, MessageBox& messages)
     Label1->setObjectName(QStringLiteral("Label1"));
     PlaceControls();
     DescribeControls();
+    AddCommands();
     ConnectEvents();
 }
 
@@ -164,6 +166,16 @@ void Form1::ShowMarkers()
     palette.setColor(
         QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
     view->setPalette(palette);
+}
+
+// Commands beyond the design: each has a shortcut and a place in the lists' context menus.
+void Form1::AddCommands()
+{
+    m_reopenCommand = AddCommand(tr("Reopen with encoding\u2026"), QKeySequence(tr("Ctrl+E")));
+    m_reopenCommand->setEnabled(false);
+    connect(m_reopenCommand, &QAction::triggered, this, &Form1::ReopenWithEncoding);
+    for (ListBox* list : { &List2, &List1 })
+        list->AddMenuCommand(m_reopenCommand);
 }
 
 void Form1::ConnectEvents()

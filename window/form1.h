@@ -3,6 +3,7 @@
 #include "button.h"
 #include "form.h"
 #include "listbox.h"
+#include "messagebox.h"
 #include "textbox.h"
 #include "textformat.h"
 #include "translationtable.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 
 class MessageBox;
+class QAction;
 class Program;
 
 // The program's one window. Its controls keep the names the handlers use; each group of handlers
@@ -53,7 +55,11 @@ private:
     void Text1_LostFocus();
 
     void Command4_Click();
+    bool LoadFiles(const QByteArray& encoding);
     void ShowLoadFailure(const QString& path, const QString& reason);
+    void ShowFormats();
+    void ReopenWithEncoding();
+    QList<EncodingChoice> EncodingChoices() const;
 
     void ShowEntry(int index);
     void CommitEdit();
@@ -67,7 +73,10 @@ private:
     void Text4_KeyPress(int& charCode);
     void CaretToEnd(TextBox& box);
 
+    void AddCommands();
+
     void SaveBtn_Click();
+    bool ConfirmConversion();
     void Command6_Click();
     void Form_QueryClose(bool& cancel);
     bool ConfirmExit();
@@ -75,8 +84,9 @@ private:
 
     Program& m_program;
     MessageBox& m_messages;
-    // Format of the file Save writes: the new file's when it was loaded, else the original's.
-    FileFormat m_newFileFormat;
+    // The original file's format, shown to the user; the new file's is the table's.
+    FileFormat m_originalFormat;
+    QAction* m_reopenCommand = nullptr;
     // The entry Text3 and Text4 show; an edit is committed only into its own line.
     int m_shownEntry = -1;
 };

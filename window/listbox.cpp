@@ -68,6 +68,12 @@ void ListBox::SetEnabled(bool enabled)
     m_view->setEnabled(enabled);
 }
 
+void ListBox::AddMenuCommand(QAction* command)
+{
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_view->addAction(command);
+}
+
 // The view's current row and highlight always show the list's selection: the view's own ways to
 // clear or toggle it (Ctrl+click, Ctrl+Space, Ctrl+arrows) are undone.
 void ListBox::ShowSelection()

@@ -4,6 +4,7 @@
 
 class Form;
 class LineList;
+class QAction;
 class QListView;
 class QModelIndex;
 
@@ -24,6 +25,8 @@ public:
     bool SetSelected(int index);
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    // Offers a window command in the list's context menu.
+    void AddMenuCommand(QAction* command);
 
 signals:
     void Click();

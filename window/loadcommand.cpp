@@ -8,30 +8,42 @@ namespace {
 const QChar CR = u'\r';
 }
 
-// Both files are read completely before the lists change: a file that cannot be read, or that
-// has more lines than the lists hold, leaves the window as it was instead of half loaded.
 void Form1::Command4_Click()
+{
+    LoadFiles({});
+}
+
+// Both files are read completely before the lists change: a file that cannot be read, or that
+// has more lines than the lists hold, leaves the window as it was instead of half loaded. With
+// an encoding, both files are read in it; without, each in the one it is found to have.
+bool Form1::LoadFiles(const QByteArray& encoding)
 {
     const QString originalPath = Text1.Text();
     if (!FileExists(originalPath)) {
         Message(QStringLiteral("File not found:") + CR + originalPath, MessageBox::Critical,
             QStringLiteral("Error!"));
-        return;
+        return false;
     }
-    const ReadResult original = ReadLines(originalPath);
-    if (!original.Ok())
-        return ShowLoadFailure(originalPath, original.Error);
+    const ReadResult original = ReadLines(originalPath, encoding);
+    if (!original.Ok()) {
+        ShowLoadFailure(originalPath, original.Error);
+        return false;
+    }
     const QString newPath = Text2.Text();
     std::optional<ReadResult> translation;
     if (FileExists(newPath)) {
-        translation = ReadLines(newPath);
-        if (!translation->Ok())
-            return ShowLoadFailure(newPath, translation->Error);
+        translation = ReadLines(newPath, encoding);
+        if (!translation->Ok()) {
+            ShowLoadFailure(newPath, translation->Error);
+            return false;
+        }
     }
 
+    m_originalFormat = original.Format;
+    m_table.SetNewFormat(translation ? translation->Format : original.Format);
     m_table.OriginalLines().Assign(original.Lines);
     m_table.NewLines().Assign(translation ? translation->Lines : original.Lines);
-    m_newFileFormat = translation ? translation->Format : original.Format;
+    ShowFormats();
 
     if (List2.Count() != List1.Count()) {
         Message(QStringLiteral("The original and the new language.ini have  different line counts!")
@@ -53,10 +65,19 @@ void Form1::Command4_Click()
         Text2.SetBackColor(QColor());
         Text4.SetFocus();
         SetHeight(5565);
+        m_reopenCommand->setEnabled(true);
     }
 
     Text2.SetSelStart(Text2.Text().size());
     Text1.SetSelStart(Text1.Text().size());
+    return true;
+}
+
+// Where the user sees, without asking, how each file is stored.
+void Form1::ShowFormats()
+{
+    Text1.SetToolTip(tr("Original file: %1").arg(DescribeFormat(m_originalFormat)));
+    Text2.SetToolTip(tr("New file: %1").arg(DescribeFormat(m_table.NewFormat())));
 }
 
 void Form1::ShowLoadFailure(const QString& path, const QString& reason)

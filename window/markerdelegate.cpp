@@ -8,6 +8,8 @@
 
 const QColor MarkerDelegate::KeyDiffersColor(0xC0, 0x36, 0x00);
 const QColor MarkerDelegate::NotTranslatedColor(0x80, 0x80, 0x80);
+const QColor MarkerDelegate::ProblemColor(0xB0, 0x00, 0x20);
+const QColor MarkerDelegate::ProblemBackColor(0xFF, 0xE4, 0xE4);
 
 MarkerDelegate::MarkerDelegate(const TranslationTable& table, QObject* parent)
     : QStyledItemDelegate(parent)
@@ -22,6 +24,12 @@ QString MarkerDelegate::ToolTipOf(int index) const
         if (index >= m_table.OriginalLines().Count())
             return tr("The original file has no line here.");
         return tr("The original line's key: %1").arg(m_table.KeyPart(index));
+    case LineMarker::HasProblems: {
+        QStringList problems;
+        for (const Problem& problem : m_table.ProblemsOf(index))
+            problems.append(problem.Message);
+        return problems.join(u'\n');
+    }
     case LineMarker::NotTranslated:
         return tr("Not translated yet.");
     case LineMarker::None:
@@ -49,6 +57,10 @@ void MarkerDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
     switch (m_table.MarkerOf(index.row())) {
     case LineMarker::KeyDiffers:
         option->palette.setColor(QPalette::Text, KeyDiffersColor);
+        break;
+    case LineMarker::HasProblems:
+        option->palette.setColor(QPalette::Text, ProblemColor);
+        option->backgroundBrush = ProblemBackColor;
         break;
     case LineMarker::NotTranslated:
         option->palette.setColor(QPalette::Text, NotTranslatedColor);

@@ -5,8 +5,8 @@
 class TranslationTable;
 
 // Draws each new line in the colour of what it still needs (a key that differs from the
-// original's, a value not yet translated) and tells why in its tooltip. It asks the table while
-// painting, so an edit costs no more than repainting its own line.
+// original's, a problem the checks found, a value not yet translated) and tells why in its tooltip.
+// It asks the table while painting, so an edit costs no more than repainting its own line.
 class MarkerDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -14,6 +14,9 @@ public:
 
     static const QColor KeyDiffersColor;
     static const QColor NotTranslatedColor;
+    // A problem the checks found: dark red on a pale red band.
+    static const QColor ProblemColor;
+    static const QColor ProblemBackColor;
 
     // The tooltip of new line `index`, empty when there is nothing to say.
     QString ToolTipOf(int index) const;

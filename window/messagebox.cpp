@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "encodingdialog.h"
+
 #include <QMessageBox>
 
 int QtMessageBox::Show(QWidget* owner, const QString& prompt, int code, const QString& title)
@@ -29,4 +31,13 @@ int QtMessageBox::Show(QWidget* owner, const QString& prompt, int code, const QS
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
     return box.exec() == QMessageBox::Cancel ? Cancel : Ok;
+}
+
+std::optional<QByteArray> QtMessageBox::ChooseEncoding(
+    QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
+{
+    EncodingDialog dialog(choices, current, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Chosen();
 }

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
-// Modal message boxes. The code adds the buttons (0 OK alone, 1 OK and Cancel) and the icon
-// (16 error, 32 question, 48 warning, 64 information); a carriage return in the prompt starts a
-// new line. Tests put a fake in its place to answer the boxes and read what they said.
+// One encoding the user may reopen the files with; only one that reads them exactly can be
+// chosen.
+struct EncodingChoice {
+    QByteArray Name;
+    bool Exact = false;
+};
+
+// Modal message boxes, and the few small modal dialogs that ask the user one thing. The code adds
+// the buttons (0 OK alone, 1 OK and Cancel) and the icon (16 error, 32 question, 48 warning, 64
+// information); a carriage return in the prompt starts a new line. Tests put a fake in its place to
+// answer the boxes and read what they said.
 class MessageBox {
 public:
     enum Answer {
@@ -24,9 +35,15 @@ public:
 
     virtual ~MessageBox() = default;
     virtual int Show(QWidget* owner, const QString& prompt, int code, const QString& title) = 0;
+    // The encoding chosen, or nothing when the user cancels.
+    virtual std::optional<QByteArray> ChooseEncoding(
+        QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
+        = 0;
 };
 
 class QtMessageBox : public MessageBox {
 public:
     int Show(QWidget* owner, const QString& prompt, int code, const QString& title) override;
+    std::optional<QByteArray> ChooseEncoding(
+        QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current) override;
 };

@@ -13,13 +13,23 @@ void Form1::SaveBtn_Click()
 {
     const QString path = Text2.Text();
     const bool missing = !FileExists(path);
-    const WriteResult written = WriteLines(path, m_table.NewLines().Lines(), m_newFileFormat);
+    const QStringList& lines = m_table.NewLines().Lines();
+    WriteResult written = WriteLines(path, lines, m_table.NewFormat());
+    if (written.FormatTooNarrow) {
+        if (!ConfirmConversion())
+            return;
+        const FileFormat unicode = UnicodeFormatFor(lines, m_table.NewFormat());
+        written = WriteLines(path, lines, unicode);
+        if (written.Ok()) {
+            m_table.SetNewFormat(unicode);
+            ShowFormats();
+        }
+    }
     if (!written.Ok()) {
         Message(QStringLiteral("File not saved:") + u'\r' + path + u'\r' + written.Error,
             MessageBox::Critical, QStringLiteral("Error!"));
         return;
     }
-    m_newFileFormat = written.Format;
     const QString said
         = missing ? QStringLiteral("Saved in a new file!") : QStringLiteral("File updated:");
     Message(said + TwoCRs + Text2.Text() + TwoCRs + QStringLiteral("Done!"),
@@ -30,6 +40,16 @@ void Form1::SaveBtn_Click()
     // Editing goes on where it was.
     if (Text4.Enabled())
         Text4.SetFocus();
+}
+
+// The file's encoding is never changed behind the user's back: a save that cannot keep it asks.
+bool Form1::ConfirmConversion()
+{
+    const QString prompt = tr("%1 cannot store every character of the translation.")
+                               .arg(QString::fromLatin1(m_table.NewFormat().Encoding))
+        + u'\r' + tr("Save the whole file as UTF-8 with a byte order mark instead?");
+    return Message(prompt, MessageBox::OkCancel | MessageBox::Exclamation, tr("Change encoding?"))
+        != MessageBox::Cancel;
 }
 
 void Form1::Command6_Click()

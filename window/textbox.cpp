@@ -99,6 +99,11 @@ void TextBox::SetLocked(bool locked)
     m_edit->setReadOnly(locked);
 }
 
+void TextBox::SetToolTip(const QString& tip)
+{
+    m_edit->setToolTip(tip);
+}
+
 void TextBox::SetVisible(bool visible)
 {
     m_edit->setVisible(visible);
@@ -131,6 +136,12 @@ void TextBox::SetFocus()
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {
+    // A line edit claims keys such as Ctrl+E for itself; the window's commands come first.
+    if (watched == m_edit && event->type() == QEvent::ShortcutOverride
+        && m_form.IsCommandKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
     if (watched != m_edit || event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

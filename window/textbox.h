@@ -23,6 +23,7 @@ public:
     bool Locked() const;
     void SetLocked(bool locked);
     void SetVisible(bool visible);
+    void SetToolTip(const QString& tip);
     QColor BackColor() const;
     // An invalid colour stands for the system's window-background colour.
     void SetBackColor(const QColor& color);

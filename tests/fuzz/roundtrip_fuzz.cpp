@@ -24,8 +24,33 @@ QString Joined(const QStringList& lines, const FileFormat& format, qsizetype fro
     return text;
 }
 
-// A save in another format (the format cannot hold the text, or its bytes would read back in
-// another encoding) rewrites every line; that is the one exception.
+// Written bytes come back as the lines: read as a reader finds them, or, for a legacy code page
+// whose guess may change with the text, read in that code page.
+bool ReadsBack(const QByteArray& bytes, const QStringList& lines, const FileFormat& format)
+{
+    const ReadResult again = ParseLanguageFile(bytes);
+    if (again.Lines == lines)
+        return true;
+    return !IsUnicode(format.Encoding) && !IsUnicode(again.Format.Encoding)
+        && ParseLanguageFile(bytes, format.Encoding).Lines == lines;
+}
+
+// A format that cannot hold the lines refuses them; the conversion the user is then offered
+// must hold them.
+std::optional<QByteArray> EncodeOrConvert(const QStringList& lines, const FileFormat& format)
+{
+    if (std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format)) {
+        Require(ReadsBack(*bytes, lines, format), "lines read back");
+        return bytes;
+    }
+    const FileFormat unicode = UnicodeFormatFor(lines, format);
+    const std::optional<QByteArray> converted = EncodeLanguageFile(lines, unicode);
+    Require(converted.has_value(), "conversion holds the lines");
+    Require(ParseLanguageFile(*converted).Lines == lines, "converted lines read back");
+    return std::nullopt;
+}
+
+// A save that had to be converted rewrites every line; that is the one exception.
 void ReplacingOneValueChangesOnlyItsLine(
     const ReadResult& read, const QByteArray& bytes, bool endedWithLineEnd)
 {
@@ -39,9 +64,8 @@ void ReplacingOneValueChangesOnlyItsLine(
     QStringList edited = read.Lines;
     const QString& line = edited.at(index);
     edited[index] = line.left(line.indexOf(QLatin1Char('=')) + 1) + QStringLiteral("value");
-    const EncodedFile again = EncodeLanguageFile(edited, read.Format);
-    Require(ParseLanguageFile(again.Bytes).Lines == edited, "edited lines read back");
-    if (!(again.Format == read.Format))
+    const std::optional<QByteArray> again = EncodeOrConvert(edited, read.Format);
+    if (!again)
         return;
     const std::optional<QByteArray> before = EncodeText(
         Joined(read.Lines, read.Format, 0, index), read.Format.Encoding, read.Format.ByteOrderMark);
@@ -49,9 +73,9 @@ void ReplacingOneValueChangesOnlyItsLine(
         Joined(read.Lines, read.Format, index + 1, read.Lines.size()), read.Format.Encoding, false);
     if (!before || !after)
         return;
-    Require(again.Bytes.startsWith(*before) && bytes.startsWith(*before), "lines before unchanged");
+    Require(again->startsWith(*before) && bytes.startsWith(*before), "lines before unchanged");
     if (endedWithLineEnd)
-        Require(again.Bytes.endsWith(*after) && bytes.endsWith(*after), "lines after unchanged");
+        Require(again->endsWith(*after) && bytes.endsWith(*after), "lines after unchanged");
 }
 
 } // namespace
@@ -62,12 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ReadResult read = ParseLanguageFile(bytes);
     if (!read.Ok())
         return 0;
-    const EncodedFile written = EncodeLanguageFile(read.Lines, read.Format);
-    Require(ParseLanguageFile(written.Bytes).Lines == read.Lines, "lines read back");
+    const std::optional<QByteArray> written = EncodeOrConvert(read.Lines, read.Format);
     const bool endedWithLineEnd
         = read.Format.LineEnds.isEmpty() || read.Format.LineEnds.last() != LineEnd::None;
     if (endedWithLineEnd)
-        Require(written.Bytes == bytes, "same bytes");
+        Require(written == bytes, "same bytes");
     ReplacingOneValueChangesOnlyItsLine(read, bytes, endedWithLineEnd);
     return 0;
 }

@@ -1,0 +1,210 @@
+#include "entrychecks.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QRegularExpression>
+#include <array>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("EntryChecks", text);
+}
+
+struct Placeholders {
+    QMap<QString, int> Counts;
+    QStringList Broken;
+};
+
+// printf (%s %5.2f %1$s %%, %n as an installer's line break), numbered (%1 to %99), braces
+// ({0} {name} {0:N2}), %name%; and the forms they break into: "% s", "% 1", a full-width ％.
+Placeholders FindPlaceholders(QStringView text)
+{
+    static const QRegularExpression token(QStringLiteral(
+        R"(%%|%[A-Za-z_][A-Za-z0-9_]+%|%[0-9]+\$[-+#0]*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@])"
+        R"(|%[-+#0]*[0-9]*(?:\.[0-9]+)?(?:hh|ll|I64|I32|[hlLqjzt])?[diouxXeEfFgGaAcCsSpn@])"
+        R"(|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
+        R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
+    Placeholders found;
+    QRegularExpressionMatchIterator matches = token.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.hasCaptured(QStringLiteral("broken")))
+            found.Broken.append(match.captured());
+        else
+            ++found.Counts[match.captured()];
+    }
+    return found;
+}
+
+bool MayHoldPlaceholders(QStringView text)
+{
+    return text.contains(u'%') || text.contains(u'{') || text.contains(QChar(0xFF05));
+}
+
+void CheckPlaceholders(QStringView original, QStringView translation, Problems& problems)
+{
+    // Most values hold none: the expression runs only where one may stand.
+    if (!MayHoldPlaceholders(original) && !MayHoldPlaceholders(translation))
+        return;
+    const Placeholders expected = FindPlaceholders(original);
+    const Placeholders found = FindPlaceholders(translation);
+    for (const QString& broken : found.Broken) {
+        problems.append(
+            { ProblemKind::Placeholder, Tr("Broken placeholder %1.").arg(Quoted(broken)) });
+    }
+    for (auto it = expected.Counts.begin(); it != expected.Counts.end(); ++it) {
+        if (found.Counts.value(it.key()) < it.value()) {
+            problems.append({ ProblemKind::Placeholder,
+                Tr("Placeholder %1 is missing.").arg(Quoted(it.key())) });
+        }
+    }
+    for (auto it = found.Counts.begin(); it != found.Counts.end(); ++it) {
+        if (expected.Counts.value(it.key()) < it.value()) {
+            problems.append({ ProblemKind::Placeholder,
+                Tr("Placeholder %1 is not in the original.").arg(Quoted(it.key())) });
+        }
+    }
+}
+
+// "&&" is a literal ampersand; a single "&" marks the access key.
+int AccessKeys(QStringView text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (i + 1 < text.size() && text.at(i + 1) == u'&')
+            ++i;
+        else
+            ++count;
+    }
+    return count;
+}
+
+void CheckAccessKeys(QStringView original, QStringView translation, Problems& problems)
+{
+    const int expected = AccessKeys(original);
+    const int found = AccessKeys(translation);
+    if (expected != found) {
+        problems.append({ ProblemKind::AccessKey,
+            Tr("%1 access key(s) %2 in the original, %3 in the translation.")
+                .arg(Quoted(u"&"))
+                .arg(expected)
+                .arg(found) });
+    }
+}
+
+constexpr std::array<char16_t, 4> EscapeLetters { u'n', u't', u'r', u'\\' };
+
+std::array<int, EscapeLetters.size()> Escapes(QStringView text)
+{
+    std::array<int, EscapeLetters.size()> counts {};
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'\\')
+            continue;
+        for (size_t e = 0; e < EscapeLetters.size(); ++e) {
+            if (text.at(i + 1) == EscapeLetters[e])
+                ++counts[e];
+        }
+        ++i;
+    }
+    return counts;
+}
+
+void CheckEscapes(QStringView original, QStringView translation, Problems& problems)
+{
+    const auto expected = Escapes(original);
+    const auto found = Escapes(translation);
+    for (size_t e = 0; e < EscapeLetters.size(); ++e) {
+        if (expected[e] == found[e])
+            continue;
+        const QString escape = QString(u'\\') + QChar(EscapeLetters[e]);
+        problems.append({ ProblemKind::Escape,
+            Tr("%1 %2 time(s) in the original, %3 in the translation.")
+                .arg(Quoted(escape))
+                .arg(expected[e])
+                .arg(found[e]) });
+    }
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QStringView LeadingBlanks(QStringView text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && IsBlank(text.at(end)))
+        ++end;
+    return text.first(end);
+}
+
+QStringView TrailingBlanks(QStringView text)
+{
+    qsizetype start = text.size();
+    while (start > 0 && IsBlank(text.at(start - 1)))
+        --start;
+    return text.sliced(start);
+}
+
+void CheckBlanks(QStringView original, QStringView translation, Problems& problems)
+{
+    if (LeadingBlanks(original) != LeadingBlanks(translation))
+        problems.append({ ProblemKind::Blanks, Tr("Leading blanks differ from the original's.") });
+    if (TrailingBlanks(original) != TrailingBlanks(translation))
+        problems.append({ ProblemKind::Blanks, Tr("Trailing blanks differ from the original's.") });
+}
+
+// The marks that end a sentence as the original's mark does, in other scripts and widths.
+QStringView EquivalentEndings(QChar mark)
+{
+    switch (mark.unicode()) {
+    case u'.':
+    case u'\u2026':
+        return u".\u2026\u3002\uFF0E\u0964\u06D4\u0589";
+    case u':':
+        return u":\uFF1A";
+    case u'!':
+        return u"!\uFF01";
+    case u'?':
+        return u"?\uFF1F\u061F\u037E;";
+    default:
+        return {};
+    }
+}
+
+void CheckEndPunctuation(QStringView original, QStringView translation, Problems& problems)
+{
+    const QStringView originalText = original.trimmed();
+    const QStringView translationText = translation.trimmed();
+    if (originalText.isEmpty() || translationText.isEmpty())
+        return;
+    const QChar mark = originalText.back();
+    const QStringView accepted = EquivalentEndings(mark);
+    if (!accepted.isEmpty() && !accepted.contains(translationText.back())) {
+        problems.append({ ProblemKind::EndPunctuation,
+            Tr("The original ends with %1, the translation does not.")
+                .arg(Quoted(QString(mark))) });
+    }
+}
+
+} // namespace
+
+QString Quoted(QStringView token)
+{
+    return QChar(0x201C) + token.toString() + QChar(0x201D);
+}
+
+Problems CheckEntry(QStringView originalValue, QStringView newValue)
+{
+    Problems problems;
+    CheckPlaceholders(originalValue, newValue, problems);
+    CheckAccessKeys(originalValue, newValue, problems);
+    CheckEscapes(originalValue, newValue, problems);
+    CheckBlanks(originalValue, newValue, problems);
+    CheckEndPunctuation(originalValue, newValue, problems);
+    return problems;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What a translated value may break in the program that reads it.
+enum class ProblemKind {
+    // A character the file's encoding cannot store.
+    Unencodable,
+    // A placeholder missing, added or broken ("% s", a full-width ％).
+    Placeholder,
+    // A different number of access keys (&).
+    AccessKey,
+    // A different number of escapes (\n, \t, \r, \\).
+    Escape,
+    // Other leading or trailing blanks than the original's.
+    Blanks,
+    // The original ends in . : ! ? or … and the translation does not.
+    EndPunctuation,
+};
+
+struct Problem {
+    ProblemKind Kind;
+    // Short and naming the exact token, for a tooltip or a compiler-style line.
+    QString Message;
+
+    bool operator==(const Problem& other) const
+    {
+        return Kind == other.Kind && Message == other.Message;
+    }
+};
+
+using Problems = QList<Problem>;
+
+// The problems of one translated value against its original value.
+Problems CheckEntry(QStringView originalValue, QStringView newValue);
+
+// A token as the messages name it, between typographic quotes.
+QString Quoted(QStringView token);
