@@ -8,6 +8,7 @@ class MarkersTest : public QObject {
 
 private slots:
     void newListTellsWhatNeedsWork();
+    void problemsMarkedWhenCommitted();
     void everyControlHasAccessibleName();
 };
 
@@ -35,6 +36,26 @@ void MarkersTest::newListTellsWhatNeedsWork()
     fixture.Type(form.Text4.Widget(), QStringLiteral("Hello"));
     fixture.Key(form.Text4.Widget(), Qt::Key_Down);
     QCOMPARE(delegate->ToolTipOf(1), QStringLiteral("Not translated yet."));
+}
+
+// A broken placeholder shows as soon as the value is stored, and goes once it is mended.
+void MarkersTest::problemsMarkedWhenCommitted()
+{
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded("[A]\nb=2\nCopy=Copy %s files\n");
+    auto* delegate = qobject_cast<MarkerDelegate*>(form.List2.Widget()->itemDelegate());
+    QCOMPARE(form.Table().MarkerOf(2), LineMarker::NotTranslated);
+    fixture.Type(form.Text4.Widget(), QStringLiteral("Kopiere % s Dateien"));
+    QCOMPARE(form.Table().MarkerOf(2), LineMarker::NotTranslated);
+    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    QCOMPARE(form.Table().MarkerOf(2), LineMarker::HasProblems);
+    QCOMPARE(delegate->ToolTipOf(2), u"Broken placeholder “% s”.\nPlaceholder “%s” is missing."_qs);
+
+    // Enter on the last line stays there.
+    form.Text4.Widget()->selectAll();
+    fixture.TypeAndEnter(QStringLiteral("Kopiere %s Dateien"));
+    QCOMPARE(form.Table().MarkerOf(2), LineMarker::None);
+    QCOMPARE(delegate->ToolTipOf(2), QString());
 }
 
 void MarkersTest::everyControlHasAccessibleName()

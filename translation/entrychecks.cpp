@@ -89,9 +89,9 @@ void CheckAccessKeys(QStringView original, QStringView translation, Problems& pr
     const int found = AccessKeys(translation);
     if (expected != found) {
         problems.append({ ProblemKind::AccessKey,
-            Tr("%1 access key(s) %2 in the original, %3 in the translation.")
-                .arg(Quoted(u"&"))
+            Tr("The original has %1 access key(s) %2, the translation %3.")
                 .arg(expected)
+                .arg(Quoted(u"&"))
                 .arg(found) });
     }
 }
@@ -122,9 +122,9 @@ void CheckEscapes(QStringView original, QStringView translation, Problems& probl
             continue;
         const QString escape = QString(u'\\') + QChar(EscapeLetters[e]);
         problems.append({ ProblemKind::Escape,
-            Tr("%1 %2 time(s) in the original, %3 in the translation.")
-                .arg(Quoted(escape))
+            Tr("The original has %1 %2, the translation %3.")
                 .arg(expected[e])
+                .arg(Quoted(escape))
                 .arg(found[e]) });
     }
 }

@@ -61,22 +61,18 @@ LineMarker TranslationTable::MarkerOf(int index) const
         return LineMarker::KeyDiffers;
     if (!ProblemsOf(index).isEmpty())
         return LineMarker::HasProblems;
-    const QString originalLine = m_originalLines.Line(index);
-    const QString newLine = m_newLines.Line(index);
-    const int split = SplitPosition(index);
-    const QStringView originalValue = QStringView(originalLine).mid(split);
-    if (split > 0 && !originalValue.trimmed().isEmpty()
-        && QStringView(newLine).mid(split) == originalValue)
-        return LineMarker::NotTranslated;
-    return LineMarker::None;
+    return NotTranslated(index) ? LineMarker::NotTranslated : LineMarker::None;
 }
 
-void TranslationTable::SetModified(bool modified)
+bool TranslationTable::NotTranslated(int index) const
 {
-    if (modified == m_modified)
-        return;
-    m_modified = modified;
-    emit ModifiedChanged(modified);
+    const int split = SplitPosition(index);
+    if (split == 0 || !KeyMatches(index))
+        return false;
+    const QString originalLine = m_originalLines.Line(index);
+    const QString newLine = m_newLines.Line(index);
+    const QStringView originalValue = QStringView(originalLine).mid(split);
+    return !originalValue.trimmed().isEmpty() && QStringView(newLine).mid(split) == originalValue;
 }
 
 const Problems& TranslationTable::ProblemsOf(int index) const
@@ -123,4 +119,12 @@ void TranslationTable::CheckAllLines()
 {
     m_problems.clear();
     CheckLines(0, m_newLines.Count() - 1);
+}
+
+void TranslationTable::SetModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit ModifiedChanged(modified);
 }

@@ -48,6 +48,9 @@ public:
     // true when that changed the line.
     bool CommitValue(const QString& value);
     LineMarker MarkerOf(int index) const;
+    bool KeyMatches(int index) const;
+    // An entry whose value is still the original one; an empty original value needs nothing.
+    bool NotTranslated(int index) const;
     // Kept per line, found again only for the lines that change.
     const Problems& ProblemsOf(int index) const;
 
@@ -62,7 +65,6 @@ signals:
     void ModifiedChanged(bool modified);
 
 private:
-    bool KeyMatches(int index) const;
     void CheckLines(int first, int last);
     void CheckAllLines();
 

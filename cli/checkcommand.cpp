@@ -1,0 +1,44 @@
+#include "checkcommand.h"
+
+#include "pairfiles.h"
+#include "progress.h"
+#include "translationtable.h"
+
+namespace {
+
+QString KeyDiffersMessage(const TranslationTable& table, int index)
+{
+    if (index >= table.OriginalLines().Count())
+        return QStringLiteral("The original file has no line here.");
+    if (index >= table.NewLines().Count())
+        return QStringLiteral("The translation has no line for the original line's key %1")
+            .arg(Quoted(table.KeyPart(index)));
+    return QStringLiteral("The key differs from the original line's key %1.")
+        .arg(Quoted(table.KeyPart(index)));
+}
+
+} // namespace
+
+int CheckCommand(const QString& originalPath, const QString& translationPath)
+{
+    const std::optional<ReadResult> original = ReadOrSay(originalPath);
+    const std::optional<ReadResult> translation = ReadOrSay(translationPath);
+    if (!original || !translation)
+        return Failed;
+    TranslationTable table;
+    FillTable(table, *original, *translation);
+
+    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
+    for (int index = 0; index < count; ++index) {
+        const QString where = translationPath + u':' + QString::number(index + 1) + u':';
+        if (!table.KeyMatches(index))
+            Out() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
+        for (const Problem& problem : table.ProblemsOf(index))
+            Out() << where << " warning: " << problem.Message << '\n';
+    }
+    const Progress progress = CountProgress(table);
+    Out() << progress.Translated << " of " << progress.Values << " values translated, "
+          << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
+          << " keys differ, " << progress.Problems << " problems" << Qt::endl;
+    return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
+}

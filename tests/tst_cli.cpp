@@ -1,0 +1,79 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Runs the real quillomat-cli as CI systems and editors do, and reads its output and status.
+class CliTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reportsAndExits_data();
+    void reportsAndExits();
+};
+
+void CliTest::reportsAndExits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("output");
+
+    QTest::newRow("clean translation")
+        << QStringList { "check", "clean.ini" } << 0
+        << QStringList { "2 of 2 values translated, 0 not translated, 0 keys differ, 0 problems" };
+    QTest::newRow("problems with their lines")
+        << QStringList { "check", "Language.ini" } << 1
+        << QStringList { u"Language.ini.New:3: warning: Placeholder “%s” is missing."_qs,
+               u"Language.ini.New:4: warning: The key differs from the original line's key “Quit=”."_qs,
+               "1 of 2 values translated, 1 not translated, 1 keys differ, 1 problems" };
+    QTest::newRow("translation named")
+        << QStringList { "check", "clean.ini", "Language.ini.New" } << 1
+        << QStringList {
+               u"Language.ini.New:3: warning: The key differs from the original line's key “Save=”."_qs,
+               "Language.ini.New:4: warning: The original file has no line here.",
+               "1 of 1 values translated, 0 not translated, 2 keys differ, 0 problems"
+           };
+    QTest::newRow("unreadable file") << QStringList { "check", "missing.ini" } << 2
+                                     << QStringList { "missing.ini: error: No such language file.",
+                                            "missing.ini.New: error: No such language file." };
+    QTest::newRow("info") << QStringList { "info", "Language.ini" } << 0
+                          << QStringList { "encoding: windows-1252", "byte order mark: no",
+                                 "line ends: CR LF", "lines: 4" };
+    QTest::newRow("unknown command") << QStringList { "frobnicate" } << 2
+                                     << QStringList { "quillomat-cli: error: unknown command or "
+                                                      "wrong number of files: frobnicate" };
+}
+
+void CliTest::reportsAndExits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, output);
+
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("Language.ini",
+        "[Main]\r\nOpen=\xD6"
+        "ffnen\r\nTitle=Copy %s\r\nQuit=Quit\r\n");
+    write("Language.ini.New",
+        "[Main]\r\nOpen=\xD6"
+        "ffnen\r\nTitle=Kopieren\r\nEnde=Beenden\r\n");
+    write("clean.ini", "[A]\nOpen=Open\nSave=Save\n");
+    write("clean.ini.New", "[A]\nOpen=Offnen\nSave=Sichern\n");
+
+    QProcess cli;
+    cli.setWorkingDirectory(dir.path());
+    cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+    QCOMPARE(cli.exitCode(), status);
+    QCOMPARE(lines.mid(0, output.size()), output);
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "tst_cli.moc"

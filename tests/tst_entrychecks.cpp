@@ -1,0 +1,110 @@
+#include "entrychecks.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(ProblemKind)
+
+class EntryChecksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findsProblems_data();
+    void findsProblems();
+};
+
+using Kinds = QList<ProblemKind>;
+
+void EntryChecksTest::findsProblems_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<Kinds>("kinds");
+    QTest::addColumn<QString>("firstMessage");
+
+    const auto P = ProblemKind::Placeholder, A = ProblemKind::AccessKey, E = ProblemKind::Escape,
+               B = ProblemKind::Blanks, D = ProblemKind::EndPunctuation;
+    QTest::newRow("clean") << "Copy %s files? {0} of %1"
+                           << "%1 : {0} — %s kopieren?" << Kinds {} << "";
+    QTest::newRow("printf forms reordered") << "%s %d %5.2f %1$s %%"
+                                            << "%% %1$s %5.2f %d %s" << Kinds {} << "";
+    QTest::newRow("printf missing")
+        << "Copy %s files"
+        << "Dateien kopieren" << Kinds { P } << u"Placeholder “%s” is missing."_qs;
+    QTest::newRow("printf broken by a blank")
+        << "Copy %s files"
+        << "Kopiere % s Dateien" << Kinds { P, P } << u"Broken placeholder “% s”."_qs;
+    QTest::newRow("blank after a percent sign is prose") << "100% sure"
+                                                         << "100 % sicher" << Kinds {} << "";
+    QTest::newRow("numbered broken")
+        << "File %1 of %2"
+        << "Datei % 1 von %2" << Kinds { P, P } << u"Broken placeholder “% 1”."_qs;
+    QTest::newRow("full-width percent sign")
+        << "%1 done"
+        << "１％1 fertig" << Kinds { P, P } << u"Broken placeholder “％1”."_qs;
+    QTest::newRow("installer line break")
+        << "Line%nNext"
+        << "Zeile Weiter" << Kinds { P } << u"Placeholder “%n” is missing."_qs;
+    QTest::newRow("brace name translated")
+        << "{count} files"
+        << "{Comptage} fichiers" << Kinds { P, P } << u"Placeholder “{count}” is missing."_qs;
+    QTest::newRow("brace with format") << "{0:N2} MB"
+                                       << "{0:N2} Mo" << Kinds {} << "";
+    QTest::newRow("percent name") << "Welcome to %APPNAME%"
+                                  << "Willkommen" << Kinds { P }
+                                  << u"Placeholder “%APPNAME%” is missing."_qs;
+    QTest::newRow("placeholder added")
+        << "Done"
+        << "Fertig %s" << Kinds { P } << u"Placeholder “%s” is not in the original."_qs;
+    QTest::newRow("access key lost")
+        << "&Open"
+        << "Öffnen" << Kinds { A }
+        << u"The original has 1 access key(s) “&”, the translation 0."_qs;
+    QTest::newRow("access key doubled")
+        << "&Open"
+        << "&Öff&nen" << Kinds { A }
+        << u"The original has 1 access key(s) “&”, the translation 2."_qs;
+    QTest::newRow("literal ampersand is no key") << "Save && &Exit"
+                                                 << "Speichern && B&eenden" << Kinds {} << "";
+    QTest::newRow("access key in parentheses") << "&View log"
+                                               << "ログを表示(&V)" << Kinds {} << "";
+    QTest::newRow("line break lost")
+        << "First\\nSecond"
+        << "Erste Zweite" << Kinds { E } << u"The original has 1 “\\n”, the translation 0."_qs;
+    QTest::newRow("escaped backslash is no line break") << "C:\\\\new"
+                                                        << "C:\\\\neu" << Kinds {} << "";
+    QTest::newRow("leading blank lost")
+        << " Value"
+        << "Wert" << Kinds { B } << "Leading blanks differ from the original's.";
+    QTest::newRow("trailing blank added")
+        << "Name:"
+        << "Name: " << Kinds { B } << "Trailing blanks differ from the original's.";
+    QTest::newRow("ending colon lost")
+        << "Name:"
+        << "Nom" << Kinds { D } << u"The original ends with “:”, the translation does not."_qs;
+    QTest::newRow("full-width ending accepted") << "Continue?"
+                                                << "続けますか？" << Kinds {} << "";
+    QTest::newRow("three dots for an ellipsis") << "Loading…"
+                                                << "Chargement..." << Kinds {} << "";
+    QTest::newRow("ellipsis for three dots") << "Open..."
+                                             << "Öffnen…" << Kinds {} << "";
+    QTest::newRow("empty translation") << "Open"
+                                       << "" << Kinds {} << "";
+}
+
+void EntryChecksTest::findsProblems()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, translation);
+    QFETCH(Kinds, kinds);
+    QFETCH(QString, firstMessage);
+
+    const Problems problems = CheckEntry(original, translation);
+    Kinds found;
+    for (const Problem& problem : problems)
+        found.append(problem.Kind);
+    QCOMPARE(found, kinds);
+    QCOMPARE(problems.isEmpty() ? QString() : problems.first().Message, firstMessage);
+}
+
+QTEST_GUILESS_MAIN(EntryChecksTest)
+#include "tst_entrychecks.moc"

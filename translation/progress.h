@@ -1,0 +1,23 @@
+#pragma once
+
+class TranslationTable;
+
+// How far a translation has come: what the window's status line and the command line's summary
+// say.
+struct Progress {
+    // Entries that take a value and whose keys pair up, translated or not.
+    int Values = 0;
+    int Translated = 0;
+    int KeysDiffer = 0;
+    int Problems = 0;
+
+    int NotTranslated() const { return Values - Translated; }
+    bool operator==(const Progress& other) const;
+};
+
+Progress CountProgress(const TranslationTable& table);
+// What one entry adds to the counts, so that a change of one line updates them without a
+// recount.
+Progress ProgressOf(const TranslationTable& table, int index);
+Progress operator+(Progress a, const Progress& b);
+Progress operator-(Progress a, const Progress& b);
