@@ -2,6 +2,7 @@
 #include "infocommand.h"
 #include "languagefile.h"
 #include "pairfiles.h"
+#include "synccommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,10 +30,20 @@ int main(int argc, char* argv[])
         "  check ORIGINAL [TRANSLATION]  Report problems of the translation\n"
         "                                (default: ORIGINAL.New); status 1 when any.\n"
         "  info FILE                     Show a file's encoding, byte order mark,\n"
-        "                                line ends and line count."));
+        "                                line ends and line count.\n"
+        "  sync ORIGINAL TRANSLATION     Lay the translation out like a changed original,\n"
+        "                                pairing lines by key; the result goes to standard\n"
+        "                                output or -o OUT, the report to standard error."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("check or info"));
+    const QCommandLineOption outputOption(
+        QStringList { QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("sync: write the result to <file>."), QStringLiteral("file"));
+    const QCommandLineOption inPlaceOption(QStringLiteral("in-place"),
+        QStringLiteral("sync: replace TRANSLATION itself, atomically."));
+    parser.addOption(outputOption);
+    parser.addOption(inPlaceOption);
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("check, info or sync"));
     parser.addPositionalArgument(
         QStringLiteral("files"), QStringLiteral("The files the command works on."));
     parser.process(application);
@@ -43,6 +54,13 @@ int main(int argc, char* argv[])
         return CheckCommand(arguments.at(1), arguments.value(2, NewFilePath(arguments.at(1))));
     if (command == QLatin1String("info") && arguments.size() == 2)
         return InfoCommand(arguments.at(1));
+    if (command == QLatin1String("sync") && arguments.size() == 3) {
+        if (parser.isSet(outputOption) && parser.isSet(inPlaceOption))
+            return Usage(parser, QStringLiteral("-o and --in-place exclude each other"));
+        const QString output
+            = parser.isSet(inPlaceOption) ? arguments.at(2) : parser.value(outputOption);
+        return SyncCommand(arguments.at(1), arguments.at(2), output);
+    }
     if (command.isEmpty())
         return Usage(parser, QStringLiteral("no command given"));
     return Usage(

@@ -39,6 +39,12 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("info") << QStringList { "info", "Language.ini" } << 0
                           << QStringList { "encoding: windows-1252", "byte order mark: no",
                                  "line ends: CR LF", "lines: 4" };
+    QTest::newRow("sync to standard output")
+        << QStringList { "sync", "Language.ini", "clean.ini.New" } << 0
+        << QStringList { "[Main]\r", u"Open=Öffnen\r"_qs, "Title=Copy %s\r", "Quit=Quit\r", "" };
+    QTest::newRow("sync refuses two outputs")
+        << QStringList { "sync", "clean.ini", "clean.ini.New", "-o", "x.ini", "--in-place" } << 2
+        << QStringList { "quillomat-cli: error: -o and --in-place exclude each other" };
     QTest::newRow("unknown command") << QStringList { "frobnicate" } << 2
                                      << QStringList { "quillomat-cli: error: unknown command or "
                                                       "wrong number of files: frobnicate" };

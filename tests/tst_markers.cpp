@@ -24,11 +24,17 @@ void MarkersTest::newListTellsWhatNeedsWork()
     QCOMPARE(delegate->ToolTipOf(2), QStringLiteral("The original line's key: Open="));
     QCOMPARE(delegate->ToolTipOf(4), QStringLiteral("The original file has no line here."));
 
-    // Committing heals a line whose key differs; a value changed back is untranslated again.
+    // Moving past a line whose key differs leaves it; typing into it heals it. A value changed
+    // back is untranslated again.
     form.List1.SetSelected(2);
     form.Text4.SetFocus();
     fixture.Key(form.Text4.Widget(), Qt::Key_Down);
-    QCOMPARE(form.List2.Line(2), QStringLiteral("Open=Offen"));
+    QCOMPARE(form.List2.Line(2), QStringLiteral("OPEN=Offen"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Up);
+    form.Text4.Widget()->selectAll();
+    fixture.Type(form.Text4.Widget(), QStringLiteral("Auf"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Down);
+    QCOMPARE(form.List2.Line(2), QStringLiteral("Open=Auf"));
     QCOMPARE(delegate->ToolTipOf(2), QString());
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);

@@ -172,10 +172,15 @@ void Form1::ShowMarkers()
 void Form1::AddCommands()
 {
     m_reopenCommand = AddCommand(tr("Reopen with encoding\u2026"), QKeySequence(tr("Ctrl+E")));
-    m_reopenCommand->setEnabled(false);
     connect(m_reopenCommand, &QAction::triggered, this, &Form1::ReopenWithEncoding);
-    for (ListBox* list : { &List2, &List1 })
-        list->AddMenuCommand(m_reopenCommand);
+    m_syncCommand = AddCommand(tr("Sync with the original by key\u2026"), QKeySequence());
+    connect(m_syncCommand, &QAction::triggered, this, &Form1::SyncWithOriginal);
+    // They work on a loaded pair only.
+    for (QAction* command : { m_reopenCommand, m_syncCommand }) {
+        command->setEnabled(false);
+        for (ListBox* list : { &List2, &List1 })
+            list->AddMenuCommand(command);
+    }
 }
 
 void Form1::ConnectEvents()

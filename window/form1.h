@@ -59,6 +59,7 @@ private:
     void ShowLoadFailure(const QString& path, const QString& reason);
     void ShowFormats();
     void ReopenWithEncoding();
+    void SyncWithOriginal();
     QList<EncodingChoice> EncodingChoices() const;
 
     void ShowEntry(int index);
@@ -87,6 +88,9 @@ private:
     // The original file's format, shown to the user; the new file's is the table's.
     FileFormat m_originalFormat;
     QAction* m_reopenCommand = nullptr;
+    QAction* m_syncCommand = nullptr;
     // The entry Text3 and Text4 show; an edit is committed only into its own line.
     int m_shownEntry = -1;
+    // What Text4 held when it was shown or last committed: an edit is a change of it.
+    QString m_shownValue;
 };

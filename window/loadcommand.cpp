@@ -66,6 +66,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
         Text4.SetFocus();
         SetHeight(5565);
         m_reopenCommand->setEnabled(true);
+        m_syncCommand->setEnabled(true);
     }
 
     Text2.SetSelStart(Text2.Text().size());

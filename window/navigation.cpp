@@ -24,15 +24,19 @@ void Form1::ShowEntry(int index)
         Text4.SetText(QString());
         Text4.SetLocked(true);
     }
+    m_shownValue = Text4.Text();
 }
 
 // When the lists differ in length, the line selected in List2 may not be the entry shown; the
-// edit then has no line of its own and is not written into another one.
+// edit then has no line of its own and is not written into another one. Text the user has not
+// touched is no edit: on a line whose key differs from the original's, writing it back behind
+// the original's key would give the line another key and a value cut in the middle.
 void Form1::CommitEdit()
 {
-    if (List2.Selected() != m_shownEntry)
+    if (List2.Selected() != m_shownEntry || Text4.Text() == m_shownValue)
         return;
     m_table.CommitValue(Text4.Text());
+    m_shownValue = Text4.Text();
 }
 
 void Form1::Command1_Click()

@@ -1,0 +1,80 @@
+#include "formfixture.h"
+
+#include <QAction>
+#include <QTest>
+
+// Sync from the lists' context menu: a report first, then List2 replaced, the file untouched
+// until Save.
+class SyncCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void syncsAfterReport_data();
+    void syncsAfterReport();
+};
+
+namespace {
+
+const QByteArray Original = "[A]\r\nOpen=Open\r\nNew=New\r\nQuit=Quit\r\n";
+const QByteArray OldTranslation = "[A]\nOpen=\xD6"
+                                  "ffnen\nQuit=Ende\nOld=Alt\n";
+
+QAction* MenuCommand(const ListBox& list, const QString& text)
+{
+    for (QAction* action : list.Widget()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SyncCommandTest::syncsAfterReport_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("OK replaces the lines")
+        << int(MessageBox::Ok) << QStringList { "[A]", u"Open=Öffnen"_qs, "New=New", "Quit=Ende" };
+    QTest::newRow("Cancel keeps them") << int(
+        MessageBox::Cancel) << QStringList { "[A]", u"Open=Öffnen"_qs, "Quit=Ende", "Old=Alt" };
+}
+
+void SyncCommandTest::syncsAfterReport()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, lines);
+
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(Original, OldTranslation);
+    fixture.Messages.Shown.clear();
+    QAction* sync = MenuCommand(form.List1, u"Sync with the original by key…"_qs);
+    QVERIFY(sync);
+    QVERIFY(MenuCommand(form.List2, sync->text()));
+    fixture.Messages.Answers = { answer };
+    sync->trigger();
+
+    QCOMPARE(fixture.Messages.Shown.size(), 1);
+    QCOMPARE(fixture.Messages.Shown[0].Title, QStringLiteral("Sync with the original by key"));
+    QVERIFY(fixture.Messages.Shown[0].Prompt.contains(QStringLiteral("\r  [A] New\r")));
+    QVERIFY(fixture.Messages.Shown[0].Prompt.contains(QStringLiteral("\r  [A] Old = Alt\r")));
+    QCOMPARE(Lines(form.List2), lines);
+    QCOMPARE(form.SaveBtn.Enabled(), answer == MessageBox::Ok);
+    QCOMPARE(fixture.FileBytes(QStringLiteral("Language.ini.New")), OldTranslation);
+    QCOMPARE(form.Text3.Text(), QStringLiteral("New"));
+    // Before the sync, line 2 holds another key: its value is cut where the original's key ends.
+    QCOMPARE(form.Text4.Text(),
+        answer == MessageBox::Ok ? QStringLiteral("New") : QStringLiteral("=Ende"));
+    if (answer == MessageBox::Cancel)
+        return;
+
+    // Saved in the translation's encoding, with the original's line ends.
+    fixture.Click(form.SaveBtn.Widget());
+    QCOMPARE(fixture.FileBytes(QStringLiteral("Language.ini.New")),
+        QByteArray("[A]\r\nOpen=\xD6"
+                   "ffnen\r\nNew=New\r\nQuit=Ende\r\n"));
+}
+
+QTEST_MAIN(SyncCommandTest)
+#include "tst_synccommand.moc"
