@@ -7,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QtProgram program;
+    QtProgram program(QApplication::arguments());
     QtMessageBox messages;
     Form1 form(program, messages);
     form.show();

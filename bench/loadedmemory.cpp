@@ -22,7 +22,7 @@ public:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QtProgram program;
+    QtProgram program(QApplication::arguments());
     SilentMessages messages;
     Form1 form(program, messages);
     form.show();

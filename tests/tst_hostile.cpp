@@ -16,7 +16,6 @@ private slots:
 namespace {
 
 const QByteArray Sample = "[Main]\r\n; c\r\nTitle=Hello\r\nOpen=Open\r\n";
-const QByteArray Directory;
 
 QByteArray AllBytes()
 {
@@ -33,78 +32,45 @@ void HostileTest::loadsAndSavesOrSaysWhy_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<QString>("newFile");
-    QTest::addColumn<QString>("loadTitle");
-    QTest::addColumn<QString>("saveTitle");
+    // The save asks to convert the file before it writes it.
+    QTest::addColumn<bool>("asksToConvert");
 
-    QTest::newRow("directory as original") << "folder" << Directory << ""
-                                           << "Error!"
-                                           << "";
-    QTest::newRow("empty path") << "" << Directory << ""
-                                << "Error!"
-                                << "";
-    QTest::newRow("directory as new file") << "Language.ini" << Sample << "directory"
-                                           << ""
-                                           << "Error!";
     QTest::newRow("blanks, quotes and non-ASCII letters in path")
-        << u"my \"quoted\" Sprache ü.ini"_qs << Sample << ""
-        << ""
-        << "Saved!";
-    QTest::newRow("binary file") << "Language.ini" << AllBytes() << ""
-                                 << ""
-                                 << "Saved!";
-    // Once edited, a zero byte in two of five would read back as UTF-16: the save asks.
+        << u"my \"quoted\" Sprache ü.ini"_qs << Sample << "" << false;
+    QTest::newRow("binary file") << "Language.ini" << AllBytes() << "" << false;
+    // Once edited, a zero byte in two of five would read back as UTF-16.
     QTest::newRow("NUL bytes") << "Language.ini" << QByteArray("a=\0b\nk=v\0\n\0=\0\n", 14) << ""
-                               << ""
-                               << "Change encoding?";
+                               << true;
     QTest::newRow("invalid UTF-8")
-        << "Language.ini" << QByteArray("k=\xFF\xFE\xC3(\nx=\xE2\x82\n") << ""
-        << ""
-        << "Saved!";
-    // Read byte by byte, it would read back as UTF-16 once saved: the save asks to convert.
+        << "Language.ini" << QByteArray("k=\xFF\xFE\xC3(\nx=\xE2\x82\n") << "" << false;
+    // Read byte by byte, it would read back as UTF-16 once saved.
     QTest::newRow("UTF-16 of odd length")
-        << "Language.ini" << QByteArray("\xFF\xFEk\0=\0v\0\n\0x", 11) << ""
-        << ""
-        << "Change encoding?";
+        << "Language.ini" << QByteArray("\xFF\xFEk\0=\0v\0\n\0x", 11) << "" << true;
     QTest::newRow("UTF-16 with unpaired surrogates")
         << "Language.ini" << QByteArray("\xFF\xFEk\0=\0\x00\xD8\n\0v\0=\0\x00\xDC\n\0", 18) << ""
-        << ""
-        << "Saved!";
-    QTest::newRow("40,000 lines") << "Language.ini" << QByteArray("k=v\n").repeated(40000) << ""
-                                  << "Error!"
-                                  << "";
-    QTest::newRow("single line of 20 MB")
-        << "Language.ini"
-        << "[A]\n;c\nk=" + QByteArray(20 * 1024 * 1024, 'x') + "\n"
-        << ""
-        << ""
-        << "Saved!";
-    QTest::newRow("new file is a symbolic link") << "Language.ini" << Sample << "link"
-                                                 << ""
-                                                 << "Saved!";
-    QTest::newRow("new file in a missing folder") << "Language.ini" << Sample << "missing folder"
-                                                  << ""
-                                                  << "Error!";
+        << false;
+    QTest::newRow("UTF-8 mark over stray bytes")
+        << "Language.ini" << QByteArray("\xEF\xBB\xBFk=caf\xE9\nx=\xFF\n") << "" << false;
+    QTest::newRow("value of 20 MB") << "Language.ini"
+                                    << "[A]\n;c\na=1\nk=" + QByteArray(20 * 1024 * 1024, 'x') + "\n"
+                                    << "" << false;
+    QTest::newRow("new file is a symbolic link") << "Language.ini" << Sample << "link" << false;
 }
 
-// Each file either loads whole or is refused with a message, and an edit is either saved or kept
-// with a message; the original file never changes.
+// Any bytes load, take an edit and save back: the edit is in the saved file, every other line
+// as it was, and the original file never changes. Refusals are the business of the load and
+// save tests.
 void HostileTest::loadsAndSavesOrSaysWhy()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, original);
     QFETCH(QString, newFile);
-    QFETCH(QString, loadTitle);
-    QFETCH(QString, saveTitle);
+    QFETCH(bool, asksToConvert);
 
     FormFixture fixture;
-    const QString path = name.isEmpty() ? QString() : fixture.Path(name);
-    QString newPath = NewFilePath(path);
-    if (original.isNull() && !name.isEmpty())
-        QVERIFY(QDir().mkpath(path));
-    else if (!original.isNull())
-        fixture.WriteFile(name, original);
-    if (newFile == QLatin1String("directory"))
-        QVERIFY(QDir().mkpath(newPath));
+    const QString path = fixture.Path(name);
+    const QString newPath = NewFilePath(path);
+    fixture.WriteFile(name, original);
     if (newFile == QLatin1String("link")) {
         fixture.WriteFile(QStringLiteral("target.ini"), Sample);
         QVERIFY(QFile::link(fixture.Path(QStringLiteral("target.ini")), newPath));
@@ -114,14 +80,6 @@ void HostileTest::loadsAndSavesOrSaysWhy()
     form.Text1.SetText(path);
     form.Text2.SetText(newPath);
     fixture.Click(form.Command4.Widget());
-
-    if (!loadTitle.isEmpty()) {
-        QCOMPARE(fixture.Messages.Shown.size(), 1);
-        QCOMPARE(fixture.Messages.Shown[0].Title, loadTitle);
-        QCOMPARE(form.HeightTwips(), 1110);
-        QCOMPARE(Lines(form.List1), QStringList { QStringLiteral("Original File: Empty") });
-        return;
-    }
     QVERIFY(fixture.Messages.Shown.isEmpty());
     QCOMPARE(Lines(form.List1), ParseLanguageFile(original).Lines);
 
@@ -135,25 +93,18 @@ void HostileTest::loadsAndSavesOrSaysWhy()
     const QStringList edited = Lines(form.List2);
     QVERIFY(edited.at(editable).endsWith(QStringLiteral("edited")));
 
-    if (newFile == QLatin1String("missing folder")) {
-        newPath = fixture.Path(QStringLiteral("missing/Language.ini.New"));
-        form.Text2.SetText(newPath);
-    }
     fixture.Click(form.SaveBtn.Widget());
-    QCOMPARE(fixture.Messages.Shown.value(0).Title, saveTitle);
-    if (saveTitle == QLatin1String("Change encoding?"))
-        QCOMPARE(fixture.Messages.Shown.value(1).Title, QStringLiteral("Saved!"));
-    else
-        QCOMPARE(fixture.Messages.Shown.size(), 1);
-    if (fixture.Messages.Shown.last().Title == QLatin1String("Saved!")) {
-        QFile saved(newPath);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(ParseLanguageFile(saved.readAll()).Lines, edited);
-        QVERIFY(!form.SaveBtn.Enabled());
-    } else {
-        QVERIFY(form.SaveBtn.Enabled());
-        QCOMPARE(Lines(form.List2), edited);
-    }
+    QStringList titles;
+    for (const ShownMessage& shown : fixture.Messages.Shown)
+        titles.append(shown.Title);
+    const QStringList expected = asksToConvert
+        ? QStringList { QStringLiteral("Change encoding?"), QStringLiteral("Saved!") }
+        : QStringList { QStringLiteral("Saved!") };
+    QCOMPARE(titles, expected);
+    QFile saved(newPath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(ParseLanguageFile(saved.readAll()).Lines, edited);
+    QVERIFY(!form.SaveBtn.Enabled());
     if (newFile == QLatin1String("link"))
         QVERIFY(QFileInfo(newPath).isSymLink());
     QCOMPARE(fixture.FileBytes(name), original);

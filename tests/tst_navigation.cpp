@@ -10,6 +10,8 @@ private slots:
     void roadOfOneEdit();
     void movesWithKeysAndArrows_data();
     void movesWithKeysAndArrows();
+    void movingPastDriftedLineRewritesNothing_data();
+    void movingPastDriftedLineRewritesNothing();
     void clickOnOriginalListCommitsThenMoves();
     void clickOnNewListOnlyWhileEditBoxIsLeft();
     void arrowKeysInsideListShowEachEntry();
@@ -120,8 +122,10 @@ void NavigationTest::movesWithKeysAndArrows()
         fixture.Click(form.Command1.Widget());
     else if (action == QLatin1String("<"))
         fixture.Click(form.Command2.Widget());
-    else
+    else if (keys.contains(action))
         fixture.Key(box, keys[action].first, keys[action].second);
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
 
     QStringList expected = before;
     for (const QString& change : changedLines) {
@@ -138,6 +142,72 @@ void NavigationTest::movesWithKeysAndArrows()
         QCOMPARE(box->cursorPosition(), text4.size());
         QVERIFY(!box->hasSelectedText());
     }
+}
+
+void NavigationTest::movingPastDriftedLineRewritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("translation");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("editedLine");
+
+    const struct {
+        const char* name;
+        QByteArray translation;
+        const char* edited;
+    } pairs[] = {
+        { "key differs", "a=1\nb=2\nName=Wert\nd=4\n", "Title=Neu" },
+        { "key differs only in case", "a=1\nb=2\nTITLE=Hallo\nd=4\n", "Title=Neu" },
+        { "new line shorter than the key part", "a=1\nb=2\nTit\nd=4\n", "Title=Neu" },
+        { "no new line at that index", "a=1\nb=2\n", nullptr },
+    };
+    for (const auto& pair : pairs) {
+        for (const char* move : { "Enter", "Down", "Up", ">", "<", "list click" }) {
+            QTest::addRow("%s, %s", pair.name, move)
+                << pair.translation << QString::fromLatin1(move)
+                << (pair.edited ? QString::fromLatin1(pair.edited) : QString());
+        }
+    }
+}
+
+// Moving past a line whose key differs from the original's, typing nothing, leaves it as it is;
+// only a value the user types is written behind the original's key.
+void NavigationTest::movingPastDriftedLineRewritesNothing()
+{
+    QFETCH(QByteArray, translation);
+    QFETCH(QString, move);
+    QFETCH(QString, editedLine);
+
+    FormFixture fixture;
+    fixture.Messages.Answers = { MessageBox::Ok };
+    Form1& form = fixture.StartLoaded("a=1\nb=2\nTitle=Hello\nd=4\n", translation);
+    const QStringList before = Lines(form.List2);
+    form.List1.SetSelected(2);
+    form.Text4.SetFocus();
+    QLineEdit* box = form.Text4.Widget();
+    if (move == QLatin1String("Enter"))
+        fixture.Key(box, Qt::Key_Return);
+    else if (move == QLatin1String("Down"))
+        fixture.Key(box, Qt::Key_Down);
+    else if (move == QLatin1String("Up"))
+        fixture.Key(box, Qt::Key_Up);
+    else if (move == QLatin1String(">"))
+        fixture.Click(form.Command1.Widget());
+    else if (move == QLatin1String("<"))
+        fixture.Click(form.Command2.Widget());
+    else if (move == QLatin1String("list click"))
+        fixture.ClickLine(form.List1.Widget(), 0);
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown move ") + move));
+    QVERIFY(form.List1.Selected() != 2);
+    QCOMPARE(Lines(form.List2), before);
+    QVERIFY(!form.SaveBtn.Enabled());
+
+    form.List1.SetSelected(2);
+    form.Text4.SetFocus();
+    box->selectAll();
+    fixture.TypeAndEnter(QStringLiteral("Neu"));
+    QCOMPARE(form.List2.Line(2), editedLine.isNull() ? QString() : editedLine);
+    QCOMPARE(form.SaveBtn.Enabled(), !editedLine.isNull());
 }
 
 void NavigationTest::clickOnOriginalListCommitsThenMoves()

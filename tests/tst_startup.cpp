@@ -18,6 +18,8 @@ private slots:
     void startsCollapsedWithPlaceholders();
     void takesPathFromCommandLine_data();
     void takesPathFromCommandLine();
+    void joinsArgumentsIntoOnePath_data();
+    void joinsArgumentsIntoOnePath();
     void tabVisitsOnlyWhatCanTakeFocus();
     void newPathFollowsWhenLeavingPath_data();
     void newPathFollowsWhenLeavingPath();
@@ -164,9 +166,6 @@ void StartupTest::takesPathFromCommandLine_data()
     QTest::newRow("quotes kept") << "/opt/q"
                                  << "\"/tmp/a b.ini\""
                                  << "\"/tmp/a b.ini\"";
-    QTest::newRow("several words are one path") << "/opt/q"
-                                                << "/tmp/my lang.ini"
-                                                << "/tmp/my lang.ini";
     QTest::newRow("blanks kept") << "/opt/q"
                                  << " x "
                                  << " x ";
@@ -184,6 +183,27 @@ void StartupTest::takesPathFromCommandLine()
     Form1& form = fixture.Start();
     QCOMPARE(form.Text1.Text(), path);
     QCOMPARE(form.Text2.Text(), path + QStringLiteral(".New"));
+}
+
+// The platform hands the arguments over one by one; the program joins them with single blanks.
+void StartupTest::joinsArgumentsIntoOnePath_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("commandLine");
+
+    QTest::newRow("none") << QStringList { "quillomat" } << "";
+    QTest::newRow("several words are one path")
+        << QStringList { "quillomat", "/tmp/my", "lang.ini" } << "/tmp/my lang.ini";
+    QTest::newRow("an argument with a blank")
+        << QStringList { "quillomat", "/tmp/my lang.ini" } << "/tmp/my lang.ini";
+    QTest::newRow("empty arguments kept") << QStringList { "quillomat", "", "x" } << " x";
+}
+
+void StartupTest::joinsArgumentsIntoOnePath()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, commandLine);
+    QCOMPARE(QtProgram(arguments).CommandLine(), commandLine);
 }
 
 void StartupTest::tabVisitsOnlyWhatCanTakeFocus()

@@ -3,6 +3,7 @@
 #include "linelist.h"
 #include "listbox.h"
 #include "messagebox.h"
+#include "shortlinedelegate.h"
 #include "textbox.h"
 
 #include <QApplication>
@@ -15,6 +16,27 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+
+// Calls `seen` for every event the watched object receives, before it handles it.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject* watched, std::function<void(QObject*, QEvent*)> seen)
+        : m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_seen(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_seen;
+};
 
 // A window with two text boxes, a list and a button, as the handlers see them.
 struct TestWindow {
@@ -70,6 +92,10 @@ private slots:
     void messageBoxShowsLinesAndTakesNoFocus();
     void textBoxDropsLineBreaks();
     void textBoxHasNoLengthLimit();
+    void pastedLineBreaksDropped();
+    void clickKeepsSelectionOfGotFocus();
+    void textBoxKeepsOverlongTextWhole();
+    void listShowsLongLineShortened();
     void keyHandlersSeeCodes_data();
     void keyHandlersSeeCodes();
     void lockedBoxTakesFocusAndKeys();
@@ -154,6 +180,14 @@ void ToolkitTest::listClickOncePerUserAction()
     window.clicks.clear();
     QListView* view = window.list.Widget();
     const QPoint line2 = view->visualRect(window.lines.index(2)).center();
+    int inputEvents = 0;
+    const auto countInput = [&inputEvents](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::KeyPress)
+            ++inputEvents;
+    };
+    EventSpy viewSpy(view, countInput);
+    EventSpy viewportSpy(view->viewport(), countInput);
     if (action == QLatin1String("click 2"))
         window.ClickLine(2);
     else if (action == QLatin1String("click 1"))
@@ -170,7 +204,11 @@ void ToolkitTest::listClickOncePerUserAction()
         QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
     else if (action == QLatin1String("ctrl-space"))
         QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
 
+    // The list saw the action: a row whose action went nowhere cannot pass.
+    QVERIFY(inputEvents > 0);
     QCOMPARE(window.clicks, clicks);
     QCOMPARE(int(window.list.Selected()), selected);
     QCOMPARE(view->selectionModel()->selectedIndexes(),
@@ -262,13 +300,84 @@ void ToolkitTest::textBoxDropsLineBreaks()
     edit->insert(QStringLiteral("X\nY"));
     QCOMPARE(window.box.Text(), QStringLiteral("aXYbcd"));
     QCOMPARE(edit->cursorPosition(), 3);
+}
 
+void ToolkitTest::pastedLineBreaksDropped()
+{
+    TestWindow window;
+    window.box.SetText(QStringLiteral("ab"));
+    window.box.SetFocus();
     QApplication::clipboard()->setText(QStringLiteral("1\r\n2"));
-    if (QApplication::clipboard()->text() == QStringLiteral("1\r\n2")) {
-        edit->end(false);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(window.box.Text(), QStringLiteral("aXYbcd12"));
-    }
+    if (QApplication::clipboard()->text() != QStringLiteral("1\r\n2"))
+        QSKIP("This platform has no clipboard to paste from.");
+    window.box.Widget()->end(false);
+    QTest::keyClick(window.box.Widget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.box.Text(), QStringLiteral("ab12"));
+}
+
+// A click that gives a box the focus keeps what its GotFocus selected; a click into a box that
+// has the focus places the caret, and so does one into a box whose GotFocus selects nothing.
+void ToolkitTest::clickKeepsSelectionOfGotFocus()
+{
+    TestWindow window;
+    QObject::connect(&window.box, &TextBox::GotFocus, [&window] {
+        window.box.SetSelStart(0);
+        window.box.SetSelLength(int(window.box.Text().size()));
+    });
+    window.box.SetText(QStringLiteral("Edited"));
+    window.other.SetText(QStringLiteral("Other"));
+    window.other.SetFocus();
+    const QPoint middle = window.box.Widget()->rect().center();
+    QTest::mouseClick(window.box.Widget(), Qt::LeftButton, {}, middle);
+    QVERIFY(window.box.Widget()->hasFocus());
+    QCOMPARE(window.box.Widget()->selectedText(), QStringLiteral("Edited"));
+    QTest::keyClicks(window.box.Widget(), QStringLiteral("Q"));
+    QCOMPARE(window.box.Text(), QStringLiteral("Q"));
+
+    QTest::mouseClick(window.box.Widget(), Qt::LeftButton, {}, QPoint(2, middle.y()));
+    QCOMPARE(window.box.Widget()->cursorPosition(), 0);
+    QVERIFY(!window.box.Widget()->hasSelectedText());
+
+    QTest::mouseClick(window.other.Widget(), Qt::LeftButton, {}, QPoint(2, middle.y()));
+    QVERIFY(window.other.Widget()->hasFocus());
+    QCOMPARE(window.other.Widget()->cursorPosition(), 0);
+}
+
+// Laying out megabytes would freeze the window: such a text is shown cut short and read-only,
+// and given back whole.
+void ToolkitTest::textBoxKeepsOverlongTextWhole()
+{
+    TestWindow window;
+    const QString huge = QString(TextBox::MaxEditableLength, u'x') + QStringLiteral("end");
+    window.box.SetText(huge);
+    QCOMPARE(window.box.Text(), huge);
+    QVERIFY(window.box.Widget()->text().size() <= TextBox::MaxEditableLength);
+    QVERIFY(window.box.Widget()->isReadOnly());
+    QVERIFY(!window.box.Locked());
+    window.box.SetLocked(false);
+    QVERIFY(window.box.Widget()->isReadOnly());
+    QVERIFY(window.box.Widget()->toolTip().contains(QString::number(huge.size())));
+
+    window.box.SetText(QStringLiteral("short"));
+    QVERIFY(!window.box.Widget()->isReadOnly());
+    QCOMPARE(window.box.Widget()->toolTip(), QString());
+}
+
+void ToolkitTest::listShowsLongLineShortened()
+{
+    struct Shown : ShortLineDelegate {
+        using ShortLineDelegate::initStyleOption;
+        using ShortLineDelegate::ShortLineDelegate;
+    };
+    TestWindow window;
+    const QString line = QStringLiteral("k=") + QString(5000, u'x');
+    window.list.Assign({ line });
+    Shown delegate;
+    QStyleOptionViewItem option;
+    delegate.initStyleOption(&option, window.lines.index(0));
+    QCOMPARE(option.text.size(), ShortLineDelegate::MaxShownLength);
+    QVERIFY(option.text.endsWith(QChar(0x2026)));
+    QCOMPARE(window.list.Line(0), line);
 }
 
 void ToolkitTest::textBoxHasNoLengthLimit()

@@ -18,7 +18,7 @@ private slots:
     void refusesSelectionOutsideList();
     void clearingEmptiesAndDeselects();
     void holdsAtMostMaxLines();
-    void showsLongLineShortened();
+    void keepsLongLineWhole();
     void listsOfDifferentLength();
     void marksWhatNeedsWork_data();
     void marksWhatNeedsWork();
@@ -265,15 +265,13 @@ void TranslationTableTest::holdsAtMostMaxLines()
     QCOMPARE(list.Count(), qint16(32767));
 }
 
-void TranslationTableTest::showsLongLineShortened()
+// How much of a line shows is the window's business: the model hands out the whole line.
+void TranslationTableTest::keepsLongLineWhole()
 {
     LineList list;
     const QString line = QStringLiteral("k=") + QString(5000, u'x');
     list.Append(line);
-    const QString shown = list.data(list.index(0), Qt::DisplayRole).toString();
-    QCOMPARE(shown.size(), LineList::MaxShownLength);
-    QVERIFY(shown.endsWith(QChar(0x2026)));
-    QCOMPARE(list.Line(0), line);
+    QCOMPARE(list.data(list.index(0), Qt::DisplayRole).toString(), line);
 }
 
 void TranslationTableTest::listsOfDifferentLength()
@@ -308,6 +306,7 @@ void TranslationTableTest::marksWhatNeedsWork_data()
                                          << "TITLE=Hallo" << LineMarker::KeyDiffers;
     QTest::newRow("other key") << "Title=Hello"
                                << "Open=Hallo" << LineMarker::KeyDiffers;
+    QTest::newRow("no original line") << QString() << "extra" << LineMarker::NoOriginalLine;
     QTest::newRow("key cut short") << "Title=Hello"
                                    << "Tit" << LineMarker::KeyDiffers;
     QTest::newRow("key without equals sign") << "[Main]"
@@ -323,7 +322,7 @@ void TranslationTableTest::marksWhatNeedsWork()
     QFETCH(LineMarker, marker);
 
     TranslationTable table;
-    Fill(table, { original }, { translated });
+    Fill(table, original.isNull() ? QStringList() : QStringList { original }, { translated });
     QCOMPARE(table.MarkerOf(0), marker);
 }
 

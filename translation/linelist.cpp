@@ -63,10 +63,5 @@ QVariant LineList::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || index.parent().isValid() || !Contains(index.row()))
         return {};
-    // Laying out a line costs time in proportion to its length, and no list shows more than a
-    // screen's width of it: a line of megabytes would otherwise stall every repaint.
-    const QString& line = m_lines.at(index.row());
-    if (line.size() > MaxShownLength)
-        return QString(line.left(MaxShownLength - 1) + QChar(0x2026));
-    return line;
+    return m_lines.at(index.row());
 }

@@ -11,8 +11,6 @@ class LineList : public QAbstractListModel {
     Q_OBJECT
 public:
     static constexpr int MaxLines = 32767;
-    // Lines are shown in a view up to this many characters.
-    static constexpr int MaxShownLength = 1000;
 
     using QAbstractListModel::QAbstractListModel;
 

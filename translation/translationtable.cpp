@@ -57,6 +57,8 @@ bool TranslationTable::KeyMatches(int index) const
 // Runs for every line a view paints: it compares views of the lines and copies nothing.
 LineMarker TranslationTable::MarkerOf(int index) const
 {
+    if (index >= m_originalLines.Count())
+        return LineMarker::NoOriginalLine;
     if (!KeyMatches(index))
         return LineMarker::KeyDiffers;
     if (!ProblemsOf(index).isEmpty())

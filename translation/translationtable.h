@@ -16,9 +16,11 @@ struct EntryView {
 // What a new line still needs, as the list of new lines shows it.
 enum class LineMarker {
     None,
-    // The line's key part differs from the original line's, or only one of the two lists has
-    // the line: the files have drifted apart, or the key was changed by hand.
+    // The line's key part differs from the original line's, or the original file has the line
+    // and the new file has not: the files have drifted apart, or the key was changed by hand.
     KeyDiffers,
+    // The new file has a line the original file has not.
+    NoOriginalLine,
     // The new line holds a problem the checks found: a broken placeholder, a character its
     // encoding cannot store...
     HasProblems,
@@ -37,7 +39,6 @@ public:
     LineList& NewLines() { return m_newLines; }
     const LineList& OriginalLines() const { return m_originalLines; }
     const LineList& NewLines() const { return m_newLines; }
-    qint16 OriginalSelection() const { return m_originalLines.Selection(); }
     qint16 NewSelection() const { return m_newLines.Selection(); }
 
     // 1-based position of the first "=" in original line `index`; 0 when there is none.

@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include "backcolor.h"
 #include "markerdelegate.h"
 #include "messagebox.h"
 #include "twips.h"
@@ -8,36 +7,55 @@
 #include <QAction>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
+#include <QMap>
 
 namespace {
 
-QFont DesignFont(double points, bool bold, bool italic)
+struct DesignFont {
+    double Points;
+    bool Bold;
+    bool Italic;
+};
+
+// The font of the design; where it is missing, a sans serif font of about its widths stands in,
+// so that texts fit their controls as designed.
+QFont FontOf(const DesignFont& design)
 {
-    // The font of the design; where it is missing, a sans serif font of about its widths stands
-    // in, so that texts fit their controls as designed.
-    const QString family = QStringLiteral("MS Sans Serif");
-    QFont::insertSubstitutions(family,
-        { QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-            QStringLiteral("Helvetica"),
-            QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() });
+    static const QString family = [] {
+        const QString name = QStringLiteral("MS Sans Serif");
+        QFont::insertSubstitutions(name,
+            { QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() });
+        return name;
+    }();
     QFont font(family);
-    font.setPointSizeF(points);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic);
+    font.setPointSizeF(design.Points);
+    font.setWeight(design.Bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(design.Italic);
     return font;
 }
+
+const DesignFont WindowFont { 8.25, false, false };
+const QColor Default;
+
+enum class StartState {
+    Enabled,
+    Disabled,
+    DisabledLocked,
+    EnabledLocked,
+    Hidden
+};
 
 } // namespace
 
 Form1::Form1(Program& program, MessageBox& messages)
     : m_table(this)
-    , Label2(new QLabel(QStringLiteral("Language.ini"), this))
+    , Label2(*this, QStringLiteral("Label2"), QStringLiteral("Language.ini"))
     , Text1(*this, QStringLiteral("Text1"))
     , Command4(*this, QStringLiteral("Command4"), QStringLiteral("Load"))
-    , Label1(new QLabel(QStringLiteral("New language:"), this))
+    , Label1(*this, QStringLiteral("Label1"), QStringLiteral("New language:"))
     , LAnguageText(*this, QStringLiteral("LAnguageText"))
     , Text3(*this, QStringLiteral("Text3"))
     , Command2(*this, QStringLiteral("Command2"), QStringLiteral("<"))
@@ -53,119 +71,91 @@ Form1::Form1(Program& program, MessageBox& messages)
 {
     Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
-    setFont(DesignFont(8.25, false, false));
+    setFont(FontOf(WindowFont));
     setWindowTitle(QStringLiteral("Quillomat  0.1 by Brannock"));
     setWindowIcon(QIcon(QStringLiteral(":/quillomat.png")));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    PlaceControls();
-    DescribeControls();
+    BuildDesign();
     AddCommands();
     ConnectEvents();
 }
 
-void Form1::PlaceControls()
+// The window as designed, a row per control: place and size in twips, font, background, state
+// at start, tab index, and the name and description screen readers and tests find it by.
+const QColor Form1::Grey(0xE0, 0xE0, 0xE0);
+
+void Form1::BuildDesign()
 {
+    const QColor& grey = Grey;
+    const auto E = StartState::Enabled, D = StartState::Disabled, DL = StartState::DisabledLocked,
+               EL = StartState::EnabledLocked, H = StartState::Hidden;
     const struct {
-        QWidget* control;
+        Control& control;
         QRect twips;
-    } places[] = {
-        { Label2, { 480, 120, 975, 255 } },
-        { Text1.Widget(), { 1560, 120, 5895, 285 } },
-        { Command4.Widget(), { 7560, 120, 1095, 255 } },
-        { Label1, { 6240, 480, 1215, 375 } },
-        { LAnguageText.Widget(), { 7440, 480, 1335, 285 } },
-        { Text3.Widget(), { 600, 960, 7695, 405 } },
-        { Command2.Widget(), { 180, 1200, 435, 510 } },
-        { Command1.Widget(), { 8280, 1245, 375, 495 } },
-        { Text4.Widget(), { 600, 1320, 7695, 405 } },
-        { List2.Widget(), { 600, 1800, 4095, 2400 } },
-        { List1.Widget(), { 4800, 1800, 3375, 2400 } },
-        { SaveBtn.Widget(), { 600, 4200, 1095, 255 } },
-        { Text2.Widget(), { 1800, 4200, 6375, 285 } },
-        { Command6.Widget(), { 7440, 4560, 975, 360 } },
+        DesignFont font;
+        QColor back;
+        StartState state;
+        int tabIndex;
+        const char* name;
+        const char* description;
+    } design[] = {
+        { Label2, { 480, 120, 975, 255 }, WindowFont, Default, E, 13, "Original file",
+            "Label of the original file's path" },
+        { Text1, { 1560, 120, 5895, 285 }, WindowFont, Default, E, 0, "Original file path",
+            "Path of the language file to translate" },
+        { Command4, { 7560, 120, 1095, 255 }, WindowFont, Default, E, 8, "Load",
+            "Reads the original file and its translation" },
+        { Label1, { 6240, 480, 1215, 375 }, WindowFont, Default, H, 12, "New language",
+            "Not used" },
+        { LAnguageText, { 7440, 480, 1335, 285 }, WindowFont, Default, H, 11, "New language name",
+            "Not used" },
+        { Text3, { 600, 960, 7695, 405 }, { 12, false, true }, grey, DL, 6, "Original value",
+            "Value of the selected original line" },
+        { Command2, { 180, 1200, 435, 510 }, { 24, false, false }, Default, D, 5, "Previous line",
+            "Stores the translation and goes to the previous line" },
+        { Command1, { 8280, 1245, 375, 495 }, { 24, false, false }, Default, D, 4, "Next line",
+            "Stores the translation and goes to the next line" },
+        { Text4, { 600, 1320, 7695, 405 }, { 12, true, false }, Default, D, 10, "Translation",
+            "Translated value of the selected line; Enter stores it and goes on" },
+        { List2, { 600, 1800, 4095, 2400 }, { 8.25, true, false }, Default, D, 3,
+            "Translated lines",
+            "Lines of the new file; lines whose key differs, that hold a problem or that are not "
+            "translated yet are coloured" },
+        { List1, { 4800, 1800, 3375, 2400 }, { 8.25, false, true }, grey, D, 2, "Original lines",
+            "Lines of the original file" },
+        { SaveBtn, { 600, 4200, 1095, 255 }, WindowFont, Default, D, 7, "Save",
+            "Writes the translated lines to the new file" },
+        { Text2, { 1800, 4200, 6375, 285 }, WindowFont, grey, EL, 1, "New file path",
+            "Path the translation is read from and saved to" },
+        { Command6, { 7440, 4560, 975, 360 }, WindowFont, Default, E, 9, "Exit",
+            "Ends the program, asking first when changes are unsaved" },
     };
-    for (const auto& place : places)
-        place.control->setGeometry(Twips::ToPixels(*this, place.twips));
+    QMap<int, QWidget*> tabOrder;
+    for (const auto& row : design) {
+        QWidget* widget = row.control.Widget();
+        widget->setGeometry(Twips::ToPixels(*this, row.twips));
+        row.control.SetFont(FontOf(row.font));
+        if (row.back.isValid())
+            row.control.SetBackColor(row.back);
+        row.control.SetEnabled(row.state != D && row.state != DL);
+        row.control.SetVisible(row.state != H);
+        if (auto* text = qobject_cast<TextBox*>(&row.control))
+            text->SetLocked(row.state == DL || row.state == EL);
+        widget->setAccessibleName(tr(row.name));
+        widget->setAccessibleDescription(tr(row.description));
+        if (widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.insert(row.tabIndex, widget);
+    }
+    SetTabOrder(tabOrder.values());
     SetClientWidth(8985);
 
-    Text3.Widget()->setFont(DesignFont(12, false, true));
-    Command2.Widget()->setFont(DesignFont(24, false, false));
-    Command1.Widget()->setFont(DesignFont(24, false, false));
-    Text4.Widget()->setFont(DesignFont(12, true, false));
-    List2.Widget()->setFont(DesignFont(8.25, true, false));
-    List1.Widget()->setFont(DesignFont(8.25, false, true));
-
-    ShowMarkers();
-    Text3.SetBackColor(Grey);
-    SetBackColor(*List1.Widget(), Grey);
-    Text2.SetBackColor(Grey);
-
-    Label1->setVisible(false);
-    LAnguageText.SetVisible(false);
     LAnguageText.SetText(QStringLiteral("English"));
     Text1.SetText(QStringLiteral("Text1"));
     Text2.SetText(QStringLiteral("Text2"));
     Text3.SetText(QStringLiteral("Text3"));
     Text4.SetText(QStringLiteral("Text4"));
-    Text3.SetEnabled(false);
-    Text3.SetLocked(true);
-    Command2.SetEnabled(false);
-    Command1.SetEnabled(false);
-    Text4.SetEnabled(false);
-    List2.SetEnabled(false);
-    List1.SetEnabled(false);
-    SaveBtn.SetEnabled(false);
-    Text2.SetLocked(true);
-
-    SetTabOrder({ Text1.Widget(), Text2.Widget(), List1.Widget(), List2.Widget(), Command1.Widget(),
-        Command2.Widget(), Text3.Widget(), SaveBtn.Widget(), Command4.Widget(), Command6.Widget(),
-        Text4.Widget(), LAnguageText.Widget() });
-}
-
-// Names and descriptions for screen readers and for tests that find controls as a person does.
-void Form1::DescribeControls()
-{
-    const struct {
-        QWidget* control;
-        const char* name;
-        const char* description;
-    } descriptions[] = {
-        { Label2, "Original file", "Label of the original file's path" },
-        { Text1.Widget(), "Original file path", "Path of the language file to translate" },
-        { Command4.Widget(), "Load", "Reads the original file and its translation" },
-        { Label1, "New language", "Not used" },
-        { LAnguageText.Widget(), "New language name", "Not used" },
-        { Text3.Widget(), "Original value", "Value of the selected original line" },
-        { Command2.Widget(), "Previous line",
-            "Stores the translation and goes to the previous line" },
-        { Command1.Widget(), "Next line", "Stores the translation and goes to the next line" },
-        { Text4.Widget(), "Translation",
-            "Translated value of the selected line; Enter stores it and goes on" },
-        { List2.Widget(), "Translated lines",
-            "Lines of the new file; lines whose key differs or that are not translated yet are "
-            "coloured" },
-        { List1.Widget(), "Original lines", "Lines of the original file" },
-        { SaveBtn.Widget(), "Save", "Writes the translated lines to the new file" },
-        { Text2.Widget(), "New file path", "Path the translation is read from and saved to" },
-        { Command6.Widget(), "Exit", "Ends the program, asking first when changes are unsaved" },
-    };
-    for (const auto& described : descriptions) {
-        described.control->setAccessibleName(tr(described.name));
-        described.control->setAccessibleDescription(tr(described.description));
-    }
-}
-
-// List2 is disabled while Text4 holds the focus, which is most of the time: it keeps the colours
-// of its lines then, so that what still needs work stays visible while editing.
-void Form1::ShowMarkers()
-{
-    QListView* view = List2.Widget();
-    view->setItemDelegate(new MarkerDelegate(m_table, view));
-    QPalette palette = view->palette();
-    palette.setColor(
-        QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    view->setPalette(palette);
+    // List2 is disabled while Text4 holds the focus, which is most of the time: its lines keep
+    // their colours then, so that what still needs work stays visible while editing.
+    List2.SetLineDelegate(new MarkerDelegate(m_table, List2.Widget()));
 }
 
 // Commands beyond the design: each has a shortcut and a place in the lists' context menus.
@@ -202,8 +192,6 @@ void Form1::ConnectEvents()
     // The modified flag and the enabled state of SaveBtn are one.
     connect(&m_table, &TranslationTable::ModifiedChanged, &SaveBtn, &Button::SetEnabled);
 }
-
-const QColor Form1::Grey(0xE0, 0xE0, 0xE0);
 
 int Form1::Message(const QString& prompt, int code, const QString& title)
 {

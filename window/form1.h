@@ -2,13 +2,12 @@
 
 #include "button.h"
 #include "form.h"
+#include "label.h"
 #include "listbox.h"
 #include "messagebox.h"
 #include "textbox.h"
 #include "textformat.h"
 #include "translationtable.h"
-
-#include <QLabel>
 
 class MessageBox;
 class QAction;
@@ -27,10 +26,10 @@ private:
     TranslationTable m_table;
 
 public:
-    QLabel* const Label2;
+    Label Label2;
     TextBox Text1;
     Button Command4;
-    QLabel* const Label1;
+    Label Label1;
     TextBox LAnguageText;
     TextBox Text3;
     Button Command2;
@@ -45,9 +44,7 @@ public:
 private:
     static const QColor Grey;
 
-    void PlaceControls();
-    void ShowMarkers();
-    void DescribeControls();
+    void BuildDesign();
     void ConnectEvents();
     int Message(const QString& prompt, int code, const QString& title);
 

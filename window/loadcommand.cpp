@@ -1,12 +1,9 @@
 #include "form1.h"
 #include "languagefile.h"
 #include "messagebox.h"
+#include "prompt.h"
 
 #include <optional>
-
-namespace {
-const QChar CR = u'\r';
-}
 
 void Form1::Command4_Click()
 {
@@ -20,7 +17,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
 {
     const QString originalPath = Text1.Text();
     if (!FileExists(originalPath)) {
-        Message(QStringLiteral("File not found:") + CR + originalPath, MessageBox::Critical,
+        Message(Prompt({ QStringLiteral("File not found:"), originalPath }), MessageBox::Critical,
             QStringLiteral("Error!"));
         return false;
     }
@@ -41,13 +38,14 @@ bool Form1::LoadFiles(const QByteArray& encoding)
 
     m_originalFormat = original.Format;
     m_table.SetNewFormat(translation ? translation->Format : original.Format);
-    m_table.OriginalLines().Assign(original.Lines);
-    m_table.NewLines().Assign(translation ? translation->Lines : original.Lines);
+    List1.Assign(original.Lines);
+    List2.Assign(translation ? translation->Lines : original.Lines);
     ShowFormats();
 
     if (List2.Count() != List1.Count()) {
-        Message(QStringLiteral("The original and the new language.ini have  different line counts!")
-                + CR + QStringLiteral("Check the file:") + CR + Text2.Text(),
+        Message(Prompt({ QStringLiteral(
+                             "The original and the new language.ini have  different line counts!"),
+                    QStringLiteral("Check the file:"), Text2.Text() }),
             MessageBox::Critical, QStringLiteral("Files have not the same structure!"));
     }
 
@@ -83,6 +81,6 @@ void Form1::ShowFormats()
 
 void Form1::ShowLoadFailure(const QString& path, const QString& reason)
 {
-    Message(QStringLiteral("File not loaded:") + CR + path + CR + reason, MessageBox::Critical,
+    Message(Prompt({ QStringLiteral("File not loaded:"), path, reason }), MessageBox::Critical,
         QStringLiteral("Error!"));
 }

@@ -12,7 +12,7 @@ const QColor MarkerDelegate::ProblemColor(0xB0, 0x00, 0x20);
 const QColor MarkerDelegate::ProblemBackColor(0xFF, 0xE4, 0xE4);
 
 MarkerDelegate::MarkerDelegate(const TranslationTable& table, QObject* parent)
-    : QStyledItemDelegate(parent)
+    : ShortLineDelegate(parent)
     , m_table(table)
 {
 }
@@ -20,9 +20,9 @@ MarkerDelegate::MarkerDelegate(const TranslationTable& table, QObject* parent)
 QString MarkerDelegate::ToolTipOf(int index) const
 {
     switch (m_table.MarkerOf(index)) {
+    case LineMarker::NoOriginalLine:
+        return tr("The original file has no line here.");
     case LineMarker::KeyDiffers:
-        if (index >= m_table.OriginalLines().Count())
-            return tr("The original file has no line here.");
         return tr("The original line's key: %1").arg(m_table.KeyPart(index));
     case LineMarker::HasProblems: {
         QStringList problems;
@@ -42,7 +42,7 @@ bool MarkerDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (event->type() != QEvent::ToolTip || !index.isValid())
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
+        return ShortLineDelegate::helpEvent(event, view, option, index);
     const QString tip = ToolTipOf(index.row());
     if (tip.isEmpty())
         QToolTip::hideText();
@@ -53,8 +53,9 @@ bool MarkerDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 
 void MarkerDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
+    ShortLineDelegate::initStyleOption(option, index);
     switch (m_table.MarkerOf(index.row())) {
+    case LineMarker::NoOriginalLine:
     case LineMarker::KeyDiffers:
         option->palette.setColor(QPalette::Text, KeyDiffersColor);
         break;

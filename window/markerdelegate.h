@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "shortlinedelegate.h"
 
 class TranslationTable;
 
 // Draws each new line in the colour of what it still needs (a key that differs from the
 // original's, a problem the checks found, a value not yet translated) and tells why in its tooltip.
 // It asks the table while painting, so an edit costs no more than repainting its own line.
-class MarkerDelegate : public QStyledItemDelegate {
+class MarkerDelegate : public ShortLineDelegate {
     Q_OBJECT
 public:
     MarkerDelegate(const TranslationTable& table, QObject* parent);

@@ -1,12 +1,5 @@
 #include "form1.h"
-
-#include <QLineEdit>
-
-namespace {
-constexpr int KeyUp = 38;
-constexpr int KeyDown = 40;
-constexpr int Enter = 13;
-} // namespace
+#include "keycodes.h"
 
 // An entry whose new line does not exist (the original file has more lines) shows its original
 // value but is locked: there is no line its value could go into.
@@ -84,11 +77,11 @@ void Form1::Text4_LostFocus()
 
 void Form1::Text4_KeyDown(int& keyCode)
 {
-    if (keyCode == KeyDown) {
+    if (keyCode == KeyCodes::Down) {
         Command1_Click();
         CaretToEnd(Text4);
     }
-    if (keyCode == KeyUp) {
+    if (keyCode == KeyCodes::Up) {
         Command2_Click();
         CaretToEnd(Text4);
     }
@@ -96,7 +89,7 @@ void Form1::Text4_KeyDown(int& keyCode)
 
 void Form1::Text4_KeyPress(int& charCode)
 {
-    if (charCode != Enter)
+    if (charCode != KeyCodes::Enter)
         return;
     CommitEdit();
     Command1_Click();

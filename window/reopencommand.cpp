@@ -1,13 +1,14 @@
 #include "encodingnames.h"
 #include "form1.h"
 #include "languagefile.h"
+#include "prompt.h"
 
 // Reads both files again in an encoding the user chooses, for a file whose encoding was guessed
 // wrong. Unsaved edits would be lost, so the user is asked first.
 void Form1::ReopenWithEncoding()
 {
     if (m_table.Modified()
-        && Message(tr("Not saved! Reopen the files and drop the changes?"),
+        && Message(Prompt({ tr("Not saved! Reopen the files and drop the changes?") }),
                MessageBox::OkCancel | MessageBox::Exclamation, tr("Reopen"))
             == MessageBox::Cancel)
         return;

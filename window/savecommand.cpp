@@ -2,10 +2,7 @@
 #include "languagefile.h"
 #include "messagebox.h"
 #include "program.h"
-
-namespace {
-const QString TwoCRs = QStringLiteral("\r\r");
-}
+#include "prompt.h"
 
 // Only a save that really wrote the file says so and clears the modified flag; a failed one
 // leaves the flag set and any existing file whole.
@@ -26,13 +23,13 @@ void Form1::SaveBtn_Click()
         }
     }
     if (!written.Ok()) {
-        Message(QStringLiteral("File not saved:") + u'\r' + path + u'\r' + written.Error,
+        Message(Prompt({ QStringLiteral("File not saved:"), path, written.Error }),
             MessageBox::Critical, QStringLiteral("Error!"));
         return;
     }
     const QString said
         = missing ? QStringLiteral("Saved in a new file!") : QStringLiteral("File updated:");
-    Message(said + TwoCRs + Text2.Text() + TwoCRs + QStringLiteral("Done!"),
+    Message(Prompt({ said, {}, Text2.Text(), {}, QStringLiteral("Done!") }),
         MessageBox::Information, QStringLiteral("Saved!"));
     Text2.SetEnabled(false);
     Text1.SetEnabled(true);
@@ -45,9 +42,9 @@ void Form1::SaveBtn_Click()
 // The file's encoding is never changed behind the user's back: a save that cannot keep it asks.
 bool Form1::ConfirmConversion()
 {
-    const QString prompt = tr("%1 cannot store every character of the translation.")
-                               .arg(QString::fromLatin1(m_table.NewFormat().Encoding))
-        + u'\r' + tr("Save the whole file as UTF-8 with a byte order mark instead?");
+    const QString prompt = Prompt({ tr("%1 cannot store every character of the translation.")
+                                        .arg(QString::fromLatin1(m_table.NewFormat().Encoding)),
+        tr("Save the whole file as UTF-8 with a byte order mark instead?") });
     return Message(prompt, MessageBox::OkCancel | MessageBox::Exclamation, tr("Change encoding?"))
         != MessageBox::Cancel;
 }
@@ -64,7 +61,7 @@ void Form1::Form_QueryClose(bool& cancel)
     CommitEdit();
     cancel = !ConfirmExit();
     if (!cancel)
-        m_program.End();
+        EndProgram();
 }
 
 bool Form1::ConfirmExit()

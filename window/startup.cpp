@@ -8,10 +8,10 @@ void Form1::Form_Load()
 {
     Text3.SetText(QStringLiteral("Original text here.."));
     Text4.SetText(QStringLiteral("Your new language text here.."));
-    m_table.OriginalLines().Clear();
-    m_table.NewLines().Clear();
-    m_table.OriginalLines().Append(QStringLiteral("Original File: Empty"));
-    m_table.NewLines().Append(QStringLiteral("New File: Empty"));
+    List1.Clear();
+    List2.Clear();
+    List1.Append(QStringLiteral("Original File: Empty"));
+    List2.Append(QStringLiteral("New File: Empty"));
     Text1.SetText(
         m_program.ExecutableFolder() + QDir::separator() + QStringLiteral("Language.ini"));
     const QString commandLine = m_program.CommandLine();

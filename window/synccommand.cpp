@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "prompt.h"
 #include "syncbykey.h"
 
 // Lays the translation out like the original again, pairing lines by key, once the user has seen
@@ -8,8 +9,9 @@ void Form1::SyncWithOriginal()
     CommitEdit();
     const SyncResult synced
         = SyncByKey(m_table.OriginalLines().Lines(), m_table.NewLines().Lines());
-    const QString prompt = DescribeSync(synced.Report, 12).join(u'\r') + QStringLiteral("\r\r")
-        + tr("Replace the translated lines with these? Nothing is written until you save.");
+    const QString prompt = Prompt(DescribeSync(synced.Report, 12)
+        + QStringList { {},
+            tr("Replace the translated lines with these? Nothing is written until you save.") });
     if (Message(prompt, MessageBox::OkCancel | MessageBox::Information,
             tr("Sync with the original by key"))
         == MessageBox::Cancel)
@@ -18,7 +20,7 @@ void Form1::SyncWithOriginal()
         return;
     const int shown = List1.Selected();
     m_table.SetNewFormat(SyncedFormat(synced, m_originalFormat, m_table.NewFormat()));
-    m_table.NewLines().Assign(synced.Lines);
+    List2.Assign(synced.Lines);
     m_table.SetModified(true);
     List2.SetSelected(shown);
     ShowFormats();

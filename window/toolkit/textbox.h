@@ -1,32 +1,28 @@
 #pragma once
 
-#include <QColor>
-#include <QObject>
+#include "control.h"
 
 class Form;
 class QLineEdit;
 
 // A one-line text box without a length limit. Locked, it shows its text and takes the focus, but
 // only code changes the text. Line breaks never get into it: a value holding one would split a
-// line of the language file.
-class TextBox : public QObject {
+// line of the language file. A text longer than any real value is shown cut short and cannot be
+// edited, so the box stays responsive; Text() still gives it whole.
+class TextBox : public Control {
     Q_OBJECT
 public:
+    static constexpr int MaxEditableLength = 64 * 1024;
+
     TextBox(Form& form, const QString& name);
 
-    QLineEdit* Widget() const { return m_edit; }
+    QLineEdit* Widget() const;
 
     QString Text() const;
     void SetText(const QString& text);
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
-    bool Locked() const;
+    bool Locked() const { return m_locked; }
     void SetLocked(bool locked);
-    void SetVisible(bool visible);
     void SetToolTip(const QString& tip);
-    QColor BackColor() const;
-    // An invalid colour stands for the system's window-background colour.
-    void SetBackColor(const QColor& color);
     // Puts the caret at `start` with nothing selected.
     void SetSelStart(int start);
     // Selects `length` characters from the caret.
@@ -36,7 +32,7 @@ public:
 signals:
     void GotFocus();
     void LostFocus();
-    // Key codes as the handlers know them: Up 38, Down 40.
+    // Key codes as the handlers know them (KeyCodes).
     void KeyDown(int& keyCode);
     // The character typed (Enter is 13); a handler that sets it to 0 drops the character.
     void KeyPress(int& charCode);
@@ -45,6 +41,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool FilterMouse(QEvent* event);
+    void ShowToolTip();
+
     Form& m_form;
-    QLineEdit* m_edit;
+    bool m_locked = false;
+    // The whole text while the box shows it cut short; null otherwise.
+    QString m_longText;
+    QString m_toolTip;
+    // A click gave the focus and GotFocus selected the text: the click must not undo that.
+    bool m_keepSelection = false;
+    bool m_focusByClick = false;
 };

@@ -14,9 +14,6 @@ int QtMessageBox::Show(QWidget* owner, const QString& prompt, int code, const QS
     case Critical:
         box.setIcon(QMessageBox::Critical);
         break;
-    case Question:
-        box.setIcon(QMessageBox::Question);
-        break;
     case Exclamation:
         box.setIcon(QMessageBox::Warning);
         break;

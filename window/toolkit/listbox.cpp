@@ -2,35 +2,39 @@
 
 #include "form.h"
 #include "linelist.h"
+#include "shortlinedelegate.h"
 
 #include <QListView>
 #include <QMouseEvent>
 
 ListBox::ListBox(Form& form, const QString& name, LineList& lines)
-    : QObject(&form)
+    : Control(&form, new QListView(&form), name)
     , m_lines(lines)
-    , m_view(new QListView(&form))
 {
-    setObjectName(name);
-    m_view->setObjectName(name);
-    m_view->setUniformItemSizes(true);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setModel(&lines);
-    m_view->viewport()->installEventFilter(this);
-    form.Focus().Track(m_view);
+    Widget()->setItemDelegate(new ShortLineDelegate(Widget()));
+    Widget()->setUniformItemSizes(true);
+    Widget()->setSelectionMode(QAbstractItemView::SingleSelection);
+    Widget()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Widget()->setModel(&lines);
+    Widget()->viewport()->installEventFilter(this);
+    form.Focus().Track(Widget());
 
     connect(&lines, &LineList::SelectionChanged, this, &ListBox::ShowSelection);
     connect(&lines, &LineList::modelReset, this, &ListBox::ShowSelection);
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(Widget()->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &ListBox::UserMovedCurrent);
     // A move changes the view's selection just before its current row, which UserMovedCurrent
     // takes up; only a selection the user cleared (Ctrl+click, Ctrl+Space) is put back here.
-    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_showingSelection && !m_view->selectionModel()->hasSelection())
+    connect(Widget()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_showingSelection && !Widget()->selectionModel()->hasSelection())
             ShowSelection();
     });
-    connect(m_view, &QListView::pressed, this, &ListBox::UserPressed);
+    connect(Widget(), &QListView::pressed, this, &ListBox::UserPressed);
+}
+
+QListView* ListBox::Widget() const
+{
+    return static_cast<QListView*>(Control::Widget());
 }
 
 qint16 ListBox::Count() const
@@ -58,20 +62,34 @@ bool ListBox::SetSelected(int index)
     return true;
 }
 
-bool ListBox::Enabled() const
+void ListBox::Clear()
 {
-    return m_view->isEnabled();
+    m_lines.Clear();
 }
 
-void ListBox::SetEnabled(bool enabled)
+bool ListBox::Append(const QString& text)
 {
-    m_view->setEnabled(enabled);
+    return m_lines.Append(text);
+}
+
+bool ListBox::Assign(const QStringList& lines)
+{
+    return m_lines.Assign(lines);
 }
 
 void ListBox::AddMenuCommand(QAction* command)
 {
-    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_view->addAction(command);
+    Widget()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Widget()->addAction(command);
+}
+
+void ListBox::SetLineDelegate(ShortLineDelegate* delegate)
+{
+    Widget()->setItemDelegate(delegate);
+    QPalette palette = Widget()->palette();
+    palette.setColor(
+        QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    Widget()->setPalette(palette);
 }
 
 // The view's current row and highlight always show the list's selection: the view's own ways to
@@ -79,11 +97,11 @@ void ListBox::AddMenuCommand(QAction* command)
 void ListBox::ShowSelection()
 {
     m_showingSelection = true;
-    QItemSelectionModel* selection = m_view->selectionModel();
+    QItemSelectionModel* selection = Widget()->selectionModel();
     const QModelIndex index = m_lines.index(m_lines.Selection());
     if (index.isValid()) {
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        m_view->scrollTo(index);
+        Widget()->scrollTo(index);
     } else {
         selection->clear();
     }
@@ -112,13 +130,13 @@ void ListBox::UserPressed()
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_view->viewport())
+    if (watched != Widget()->viewport())
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Only the left button selects, and only on a line.
         if (mouse->button() != Qt::LeftButton
-            || !m_view->indexAt(mouse->position().toPoint()).isValid())
+            || !Widget()->indexAt(mouse->position().toPoint()).isValid())
             return true;
         m_pressing = true;
     } else if (event->type() == QEvent::MouseButtonRelease) {

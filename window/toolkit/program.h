@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the window needs of the running program; tests put a fake in its place.
 class Program {
@@ -15,7 +16,13 @@ public:
 
 class QtProgram : public Program {
 public:
+    // The program's name and its arguments, as the platform hands them over.
+    explicit QtProgram(const QStringList& arguments);
+
     void End() override;
     QString ExecutableFolder() const override;
     QString CommandLine() const override;
+
+private:
+    QStringList m_arguments;
 };

@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QStringList>
 
+QtProgram::QtProgram(const QStringList& arguments)
+    : m_arguments(arguments)
+{
+}
+
 void QtProgram::End()
 {
     QCoreApplication::exit(0);
@@ -18,5 +23,5 @@ QString QtProgram::ExecutableFolder() const
 // shell did not take stay part of the text.
 QString QtProgram::CommandLine() const
 {
-    return QCoreApplication::arguments().mid(1).join(u' ');
+    return m_arguments.mid(1).join(u' ');
 }

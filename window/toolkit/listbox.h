@@ -1,32 +1,40 @@
 #pragma once
 
-#include <QObject>
+#include "control.h"
+
+#include <QStringList>
 
 class Form;
 class LineList;
 class QAction;
 class QListView;
 class QModelIndex;
+class ShortLineDelegate;
 
 // A list box showing a LineList of the translation table, which holds its lines and its
 // selection. Click runs once for every change of the selection, by the user or by code, nested
 // in the step that made it; and once for every click on a line, also on the selected one.
-class ListBox : public QObject {
+class ListBox : public Control {
     Q_OBJECT
 public:
     ListBox(Form& form, const QString& name, LineList& lines);
 
-    QListView* Widget() const { return m_view; }
+    QListView* Widget() const;
 
     qint16 Count() const;
     QString Line(int index) const;
+    // No lines, nothing selected.
+    void Clear();
+    bool Append(const QString& text);
+    // All lines at once, nothing selected; refused when there are more than a list holds.
+    bool Assign(const QStringList& lines);
     qint16 Selected() const;
     // Refused, with nothing changed and no Click, for an index outside -1 to Count() - 1.
     bool SetSelected(int index);
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
     // Offers a window command in the list's context menu.
     void AddMenuCommand(QAction* command);
+    // Draws the lines through `delegate`, whose colours stay while the list is disabled.
+    void SetLineDelegate(ShortLineDelegate* delegate);
 
 signals:
     void Click();
@@ -40,7 +48,6 @@ private:
     void UserPressed();
 
     LineList& m_lines;
-    QListView* m_view;
     bool m_showingSelection = false;
     bool m_pressing = false;
 };

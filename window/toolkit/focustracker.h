@@ -15,7 +15,6 @@ public:
 
     void Track(QWidget* control);
     void Focus(QWidget* control);
-    QWidget* Current() const { return m_current; }
 
 signals:
     void LostFocus(QWidget* control);

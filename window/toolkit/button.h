@@ -1,25 +1,19 @@
 #pragma once
 
-#include <QObject>
+#include "control.h"
 
 class Form;
 class QPushButton;
 
 // A push button that is never the window's default or cancel button: Enter and Escape press
 // nothing but the button that has the focus.
-class Button : public QObject {
+class Button : public Control {
     Q_OBJECT
 public:
     Button(Form& form, const QString& name, const QString& caption);
 
-    QPushButton* Widget() const { return m_button; }
-
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
+    QPushButton* Widget() const;
 
 signals:
     void Click();
-
-private:
-    QPushButton* m_button;
 };

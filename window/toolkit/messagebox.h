@@ -15,7 +15,7 @@ struct EncodingChoice {
 };
 
 // Modal message boxes, and the few small modal dialogs that ask the user one thing. The code adds
-// the buttons (0 OK alone, 1 OK and Cancel) and the icon (16 error, 32 question, 48 warning, 64
+// the buttons (0 OK alone, 1 OK and Cancel) and the icon (16 error, 48 warning, 64
 // information); a carriage return in the prompt starts a new line. Tests put a fake in its place to
 // answer the boxes and read what they said.
 class MessageBox {
@@ -28,7 +28,6 @@ public:
         OkOnly = 0,
         OkCancel = 1,
         Critical = 16,
-        Question = 32,
         Exclamation = 48,
         Information = 64,
     };

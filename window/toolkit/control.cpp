@@ -1,0 +1,48 @@
+#include "control.h"
+
+#include "backcolor.h"
+
+#include <QWidget>
+
+Control::Control(QObject* parent, QWidget* widget, const QString& name)
+    : QObject(parent)
+    , m_widget(widget)
+{
+    setObjectName(name);
+    widget->setObjectName(name);
+}
+
+bool Control::Enabled() const
+{
+    return m_widget->isEnabled();
+}
+
+void Control::SetEnabled(bool enabled)
+{
+    m_widget->setEnabled(enabled);
+}
+
+void Control::SetVisible(bool visible)
+{
+    m_widget->setVisible(visible);
+}
+
+void Control::SetFont(const QFont& font)
+{
+    m_widget->setFont(font);
+}
+
+QColor Control::BackColor() const
+{
+    return ::BackColor(*m_widget);
+}
+
+void Control::SetBackColor(const QColor& color)
+{
+    ::SetBackColor(*m_widget, color);
+}
+
+void Control::SetToolTip(const QString& tip)
+{
+    m_widget->setToolTip(tip);
+}
