@@ -15,6 +15,11 @@ namespace {
 class SilentMessages : public MessageBox {
 public:
     int Show(QWidget*, const QString&, int, const QString&) override { return Ok; }
+    std::optional<QByteArray> ChooseEncoding(
+        QWidget*, const QList<EncodingChoice>&, const QByteArray&) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace
