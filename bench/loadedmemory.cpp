@@ -15,6 +15,10 @@ namespace {
 class SilentMessages : public MessageBox {
 public:
     int Show(QWidget*, const QString&, int, const QString&) override { return Ok; }
+    std::optional<QString> AskText(QWidget*, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
     std::optional<QByteArray> ChooseEncoding(
         QWidget*, const QList<EncodingChoice>&, const QByteArray&) override
     {

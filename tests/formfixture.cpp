@@ -13,6 +13,14 @@ int FakeMessageBox::Show(QWidget*, const QString& prompt, int code, const QStrin
     return Answers.isEmpty() ? Ok : Answers.takeFirst();
 }
 
+std::optional<QString> FakeMessageBox::AskText(QWidget*, const QString&, const QString& label)
+{
+    AskedFor.append(label);
+    if (TextAnswers.isEmpty())
+        return std::nullopt;
+    return TextAnswers.takeFirst();
+}
+
 std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
     QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current)
 {

@@ -32,12 +32,16 @@ struct ShownMessage {
 class FakeMessageBox : public MessageBox {
 public:
     int Show(QWidget*, const QString& prompt, int code, const QString& title) override;
+    // Gives the first text queued (cancels when none is) and keeps the label it asked with.
+    std::optional<QString> AskText(QWidget*, const QString& title, const QString& label) override;
     // Chooses the first answer queued (cancels when none is) and keeps what was offered.
     std::optional<QByteArray> ChooseEncoding(
         QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current) override;
 
     QList<ShownMessage> Shown;
     QList<int> Answers;
+    QList<QString> TextAnswers;
+    QStringList AskedFor;
     QList<EncodingChoice> OfferedEncodings;
     QByteArray CurrentEncoding;
     QList<QByteArray> EncodingAnswers;

@@ -96,31 +96,44 @@ void TranslationTable::SetNewFormat(const FileFormat& format)
 void TranslationTable::CheckLines(int first, int last)
 {
     m_problems.resize(m_newLines.Count());
+    m_lineProgress.resize(qMax(m_newLines.Count(), m_originalLines.Count()));
     Encodability encodability(m_newFormat.Encoding);
-    for (int index = qMax(first, 0); index <= last && index < m_problems.size(); ++index) {
-        Problems problems;
-        const QString& newLine = m_newLines.Lines().at(index);
-        if (const std::optional<QString> character = encodability.FirstUnstorable(newLine)) {
-            problems.append({ ProblemKind::Unencodable,
-                tr("The character %1 cannot be stored in %2.")
-                    .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
-        }
-        const int split = SplitPosition(index);
-        if (split > 0 && KeyMatches(index)) {
-            const QString& originalLine = m_originalLines.Lines().at(index);
-            const QStringView originalValue = QStringView(originalLine).sliced(split);
-            const QStringView newValue = QStringView(newLine).sliced(split);
-            if (newValue != originalValue)
-                problems += CheckEntry(originalValue, newValue);
-        }
-        m_problems[index] = problems;
+    for (int index = qMax(first, 0); index <= last && index < m_lineProgress.size(); ++index) {
+        if (index < m_problems.size())
+            m_problems[index] = FindProblems(index, encodability);
+        m_progress = m_progress - m_lineProgress.at(index);
+        m_lineProgress[index] = ProgressOf(*this, index);
+        m_progress = m_progress + m_lineProgress.at(index);
     }
+    emit ProgressChanged();
+}
+
+Problems TranslationTable::FindProblems(int index, Encodability& encodability) const
+{
+    Problems problems;
+    const QString& newLine = m_newLines.Lines().at(index);
+    if (const std::optional<QString> character = encodability.FirstUnstorable(newLine)) {
+        problems.append({ ProblemKind::Unencodable,
+            tr("The character %1 cannot be stored in %2.")
+                .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
+    }
+    const int split = SplitPosition(index);
+    if (split > 0 && KeyMatches(index)) {
+        const QString& originalLine = m_originalLines.Lines().at(index);
+        const QStringView originalValue = QStringView(originalLine).sliced(split);
+        const QStringView newValue = QStringView(newLine).sliced(split);
+        if (newValue != originalValue)
+            problems += CheckEntry(originalValue, newValue);
+    }
+    return problems;
 }
 
 void TranslationTable::CheckAllLines()
 {
     m_problems.clear();
-    CheckLines(0, m_newLines.Count() - 1);
+    m_lineProgress.clear();
+    m_progress = {};
+    CheckLines(0, qMax(m_newLines.Count(), m_originalLines.Count()) - 1);
 }
 
 void TranslationTable::SetModified(bool modified)

@@ -2,6 +2,7 @@
 
 #include "entrychecks.h"
 #include "linelist.h"
+#include "progress.h"
 #include "textformat.h"
 
 #include <QObject>
@@ -54,6 +55,8 @@ public:
     bool NotTranslated(int index) const;
     // Kept per line, found again only for the lines that change.
     const Problems& ProblemsOf(int index) const;
+    // Kept up to date line by line as lines change, without counting the file again.
+    const Progress& CurrentProgress() const { return m_progress; }
 
     // The format the new lines are saved in; its encoding decides which characters they hold.
     const FileFormat& NewFormat() const { return m_newFormat; }
@@ -64,9 +67,11 @@ public:
 
 signals:
     void ModifiedChanged(bool modified);
+    void ProgressChanged();
 
 private:
     void CheckLines(int first, int last);
+    Problems FindProblems(int index, class Encodability& encodability) const;
     void CheckAllLines();
 
     LineList m_originalLines;
@@ -74,4 +79,6 @@ private:
     bool m_modified = false;
     FileFormat m_newFormat;
     QVector<Problems> m_problems;
+    QVector<Progress> m_lineProgress;
+    Progress m_progress;
 };

@@ -66,6 +66,7 @@ Form1::Form1(Program& program, MessageBox& messages)
     , SaveBtn(*this, QStringLiteral("SaveBtn"), QStringLiteral("Save  >>"))
     , Text2(*this, QStringLiteral("Text2"))
     , Command6(*this, QStringLiteral("Command6"), QStringLiteral("EXIT"))
+    , StatusLine(*this, QStringLiteral("StatusLine"), QString())
     , m_program(program)
     , m_messages(messages)
 {
@@ -128,6 +129,9 @@ void Form1::BuildDesign()
             "Path the translation is read from and saved to" },
         { Command6, { 7440, 4560, 975, 360 }, WindowFont, Default, E, 9, "Exit",
             "Ends the program, asking first when changes are unsaved" },
+        { StatusLine, { 480, 480, 5640, 375 }, WindowFont, Default, H, 14, "Progress",
+            "How many values are translated, keys differ and problems remain; the new file's "
+            "encoding and line ends" },
     };
     QMap<int, QWidget*> tabOrder;
     for (const auto& row : design) {
@@ -158,21 +162,6 @@ void Form1::BuildDesign()
     List2.SetLineDelegate(new MarkerDelegate(m_table, List2.Widget()));
 }
 
-// Commands beyond the design: each has a shortcut and a place in the lists' context menus.
-void Form1::AddCommands()
-{
-    m_reopenCommand = AddCommand(tr("Reopen with encoding\u2026"), QKeySequence(tr("Ctrl+E")));
-    connect(m_reopenCommand, &QAction::triggered, this, &Form1::ReopenWithEncoding);
-    m_syncCommand = AddCommand(tr("Sync with the original by key\u2026"), QKeySequence());
-    connect(m_syncCommand, &QAction::triggered, this, &Form1::SyncWithOriginal);
-    // They work on a loaded pair only.
-    for (QAction* command : { m_reopenCommand, m_syncCommand }) {
-        command->setEnabled(false);
-        for (ListBox* list : { &List2, &List1 })
-            list->AddMenuCommand(command);
-    }
-}
-
 void Form1::ConnectEvents()
 {
     connect(this, &Form::Load, this, &Form1::Form_Load);
@@ -191,6 +180,7 @@ void Form1::ConnectEvents()
     connect(&Command6, &Button::Click, this, &Form1::Command6_Click);
     // The modified flag and the enabled state of SaveBtn are one.
     connect(&m_table, &TranslationTable::ModifiedChanged, &SaveBtn, &Button::SetEnabled);
+    connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);
 }
 
 int Form1::Message(const QString& prompt, int code, const QString& title)

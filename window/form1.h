@@ -9,6 +9,10 @@
 #include "textformat.h"
 #include "translationtable.h"
 
+#include <QPointer>
+#include <QUndoStack>
+
+class FindDialog;
 class MessageBox;
 class QAction;
 class Program;
@@ -19,6 +23,8 @@ class Form1 : public Form {
     Q_OBJECT
 public:
     Form1(Program& program, MessageBox& messages);
+
+    FindDialog* Finder() const;
 
     const TranslationTable& Table() const { return m_table; }
 
@@ -40,6 +46,9 @@ public:
     Button SaveBtn;
     TextBox Text2;
     Button Command6;
+    // Beyond the design: progress and the new file's format, in the empty band below the path
+    // row while the window is expanded.
+    Label StatusLine;
 
 private:
     static const QColor Grey;
@@ -72,6 +81,25 @@ private:
     void CaretToEnd(TextBox& box);
 
     void AddCommands();
+    void GoToEntry(int index);
+    void NextToDo();
+    void PreviousToDo();
+    void ShowFind();
+    void FindNext();
+    void FindPrevious();
+    void FindFromDialog(bool forward);
+    void GoToLineOrKey();
+    void SaveShortcut();
+    void CopyOriginalValue();
+    void DropEdit();
+    void Undo();
+    void Redo();
+    void RevertToSavedValue();
+    void UseOriginalValue();
+    void SetLineUndoably(int index, const QString& text);
+    void ShownLineChanged(int index);
+    void ShowShortcuts();
+    void ShowProgress();
 
     void SaveBtn_Click();
     bool ConfirmConversion();
@@ -86,6 +114,15 @@ private:
     FileFormat m_originalFormat;
     QAction* m_reopenCommand = nullptr;
     QAction* m_syncCommand = nullptr;
+    QAction* m_revertCommand = nullptr;
+    QAction* m_useOriginalCommand = nullptr;
+    // The commands that need a loaded pair.
+    QList<QAction*> m_pairCommands;
+    QPointer<FindDialog> m_findDialog;
+    // Stored changes of lines, undone one at a time.
+    QUndoStack m_undo;
+    // The new lines as last loaded or saved, for "Revert to the saved value".
+    QStringList m_savedLines;
     // The entry Text3 and Text4 show; an edit is committed only into its own line.
     int m_shownEntry = -1;
     // What Text4 held when it was shown or last committed: an edit is a change of it.

@@ -3,6 +3,7 @@
 #include "messagebox.h"
 #include "prompt.h"
 
+#include <QAction>
 #include <optional>
 
 void Form1::Command4_Click()
@@ -41,6 +42,8 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     List1.Assign(original.Lines);
     List2.Assign(translation ? translation->Lines : original.Lines);
     ShowFormats();
+    m_undo.clear();
+    m_savedLines = List2.Lines();
 
     if (List2.Count() != List1.Count()) {
         Message(Prompt({ QStringLiteral(
@@ -63,8 +66,9 @@ bool Form1::LoadFiles(const QByteArray& encoding)
         Text2.SetBackColor(QColor());
         Text4.SetFocus();
         SetHeight(5565);
-        m_reopenCommand->setEnabled(true);
-        m_syncCommand->setEnabled(true);
+        for (QAction* command : m_pairCommands)
+            command->setEnabled(true);
+        StatusLine.SetVisible(true);
     }
 
     Text2.SetSelStart(Text2.Text().size());
@@ -75,6 +79,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
 // Where the user sees, without asking, how each file is stored.
 void Form1::ShowFormats()
 {
+    ShowProgress();
     Text1.SetToolTip(tr("Original file: %1").arg(DescribeFormat(m_originalFormat)));
     Text2.SetToolTip(tr("New file: %1").arg(DescribeFormat(m_table.NewFormat())));
 }

@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "keycodes.h"
+#include "linechange.h"
 
 // An entry whose new line does not exist (the original file has more lines) shows its original
 // value but is locked: there is no line its value could go into.
@@ -28,7 +29,9 @@ void Form1::CommitEdit()
 {
     if (List2.Selected() != m_shownEntry || Text4.Text() == m_shownValue)
         return;
-    m_table.CommitValue(Text4.Text());
+    const QString before = List2.Line(m_shownEntry);
+    if (m_table.CommitValue(Text4.Text()))
+        m_undo.push(new LineChange(m_table, m_shownEntry, before, List2.Line(m_shownEntry)));
     m_shownValue = Text4.Text();
 }
 

@@ -31,6 +31,7 @@ void Form1::SaveBtn_Click()
         = missing ? QStringLiteral("Saved in a new file!") : QStringLiteral("File updated:");
     Message(Prompt({ said, {}, Text2.Text(), {}, QStringLiteral("Done!") }),
         MessageBox::Information, QStringLiteral("Saved!"));
+    m_savedLines = lines;
     Text2.SetEnabled(false);
     Text1.SetEnabled(true);
     m_table.SetModified(false);

@@ -47,10 +47,15 @@ void Form::CloseNow()
 
 QAction* Form::AddCommand(const QString& text, const QKeySequence& shortcut)
 {
-    auto* command = new QAction(text, this);
+    return AddCommand(text, shortcut, this);
+}
+
+QAction* Form::AddCommand(const QString& text, const QKeySequence& shortcut, QWidget* control)
+{
+    auto* command = new QAction(text, control);
     command->setShortcut(shortcut);
-    command->setShortcutContext(Qt::WindowShortcut);
-    addAction(command);
+    command->setShortcutContext(control == this ? Qt::WindowShortcut : Qt::WidgetShortcut);
+    control->addAction(command);
     m_commands.append(command);
     return command;
 }

@@ -30,6 +30,8 @@ public:
     // A command beyond the design's controls: its shortcut works from every control of the
     // window, also from a text box that would take the key for itself.
     QAction* AddCommand(const QString& text, const QKeySequence& shortcut);
+    // A command whose shortcut works only while `control` has the focus.
+    QAction* AddCommand(const QString& text, const QKeySequence& shortcut, QWidget* control);
     bool IsCommandKey(const QKeyEvent& key) const;
 
     void setVisible(bool visible) override;

@@ -9,6 +9,11 @@ Label::Label(Form& form, const QString& name, const QString& caption)
 {
 }
 
+void Label::SetText(const QString& text)
+{
+    Widget()->setText(text);
+}
+
 QLabel* Label::Widget() const
 {
     return static_cast<QLabel*>(Control::Widget());

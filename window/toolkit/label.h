@@ -12,4 +12,5 @@ public:
     Label(Form& form, const QString& name, const QString& caption);
 
     QLabel* Widget() const;
+    void SetText(const QString& text);
 };

@@ -42,6 +42,11 @@ qint16 ListBox::Count() const
     return m_lines.Count();
 }
 
+const QStringList& ListBox::Lines() const
+{
+    return m_lines.Lines();
+}
+
 QString ListBox::Line(int index) const
 {
     return m_lines.Line(index);

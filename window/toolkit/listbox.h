@@ -23,6 +23,7 @@ public:
 
     qint16 Count() const;
     QString Line(int index) const;
+    const QStringList& Lines() const;
     // No lines, nothing selected.
     void Clear();
     bool Append(const QString& text);

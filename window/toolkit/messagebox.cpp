@@ -2,6 +2,7 @@
 
 #include "encodingdialog.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 int QtMessageBox::Show(QWidget* owner, const QString& prompt, int code, const QString& title)
@@ -28,6 +29,16 @@ int QtMessageBox::Show(QWidget* owner, const QString& prompt, int code, const QS
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
     return box.exec() == QMessageBox::Cancel ? Cancel : Ok;
+}
+
+std::optional<QString> QtMessageBox::AskText(
+    QWidget* owner, const QString& title, const QString& label)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner, title, label, QLineEdit::Normal, {}, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 std::optional<QByteArray> QtMessageBox::ChooseEncoding(

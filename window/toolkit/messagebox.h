@@ -34,6 +34,10 @@ public:
 
     virtual ~MessageBox() = default;
     virtual int Show(QWidget* owner, const QString& prompt, int code, const QString& title) = 0;
+    // The text the user typed, or nothing when the user cancels.
+    virtual std::optional<QString> AskText(
+        QWidget* owner, const QString& title, const QString& label)
+        = 0;
     // The encoding chosen, or nothing when the user cancels.
     virtual std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
@@ -43,6 +47,8 @@ public:
 class QtMessageBox : public MessageBox {
 public:
     int Show(QWidget* owner, const QString& prompt, int code, const QString& title) override;
+    std::optional<QString> AskText(
+        QWidget* owner, const QString& title, const QString& label) override;
     std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current) override;
 };

@@ -128,6 +128,37 @@ void TextBox::SetFocus()
     m_form.Focus().Focus(Widget());
 }
 
+bool TextBox::HasFocus() const
+{
+    return Widget()->hasFocus();
+}
+
+void TextBox::ReplaceText(const QString& text)
+{
+    Widget()->selectAll();
+    Widget()->insert(text);
+}
+
+bool TextBox::CanUndo() const
+{
+    return Widget()->isUndoAvailable();
+}
+
+void TextBox::Undo()
+{
+    Widget()->undo();
+}
+
+bool TextBox::CanRedo() const
+{
+    return Widget()->isRedoAvailable();
+}
+
+void TextBox::Redo()
+{
+    Widget()->redo();
+}
+
 // The mouse press that gives the box the focus runs GotFocus first (Qt moves the focus before it
 // hands the press on); when that selects the text, the press and the drag and release that
 // follow it do not move the caret.

@@ -28,6 +28,13 @@ public:
     // Selects `length` characters from the caret.
     void SetSelLength(int length);
     void SetFocus();
+    bool HasFocus() const;
+    // Replaces the whole text as one step the box's own undo takes back.
+    void ReplaceText(const QString& text);
+    bool CanUndo() const;
+    void Undo();
+    bool CanRedo() const;
+    void Redo();
 
 signals:
     void GotFocus();
