@@ -19,6 +19,7 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> AskOpenFile(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QByteArray> ChooseEncoding(
         QWidget*, const QList<EncodingChoice>&, const QByteArray&) override
     {

@@ -21,6 +21,13 @@ std::optional<QString> FakeMessageBox::AskText(QWidget*, const QString&, const Q
     return TextAnswers.takeFirst();
 }
 
+std::optional<QString> FakeMessageBox::AskOpenFile(QWidget*, const QString&)
+{
+    if (OpenFileAnswer.isNull())
+        return std::nullopt;
+    return OpenFileAnswer;
+}
+
 std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
     QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current)
 {

@@ -34,6 +34,7 @@ public:
     int Show(QWidget*, const QString& prompt, int code, const QString& title) override;
     // Gives the first text queued (cancels when none is) and keeps the label it asked with.
     std::optional<QString> AskText(QWidget*, const QString& title, const QString& label) override;
+    std::optional<QString> AskOpenFile(QWidget*, const QString&) override;
     // Chooses the first answer queued (cancels when none is) and keeps what was offered.
     std::optional<QByteArray> ChooseEncoding(
         QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current) override;
@@ -41,6 +42,8 @@ public:
     QList<ShownMessage> Shown;
     QList<int> Answers;
     QList<QString> TextAnswers;
+    // The file the open dialog picks; null cancels.
+    QString OpenFileAnswer;
     QStringList AskedFor;
     QList<EncodingChoice> OfferedEncodings;
     QByteArray CurrentEncoding;

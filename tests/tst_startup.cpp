@@ -2,10 +2,13 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -18,6 +21,8 @@ private slots:
     void startsCollapsedWithPlaceholders();
     void takesPathFromCommandLine_data();
     void takesPathFromCommandLine();
+    void opensDroppedOrPickedFile_data();
+    void opensDroppedOrPickedFile();
     void joinsArgumentsIntoOnePath_data();
     void joinsArgumentsIntoOnePath();
     void tabVisitsOnlyWhatCanTakeFocus();
@@ -183,6 +188,50 @@ void StartupTest::takesPathFromCommandLine()
     Form1& form = fixture.Start();
     QCOMPARE(form.Text1.Text(), path);
     QCOMPARE(form.Text2.Text(), path + QStringLiteral(".New"));
+}
+
+void StartupTest::opensDroppedOrPickedFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("loadedFirst");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("dropped") << "drop" << false << true;
+    QTest::newRow("picked with Ctrl+O") << "open" << false << true;
+    QTest::newRow("open dialog cancelled") << "cancel" << false << false;
+    QTest::newRow("dropped while the path is locked by Load") << "drop" << true << false;
+    QTest::newRow("Ctrl+O while the path is locked by Load") << "open" << true << false;
+}
+
+// A file from a file manager or the open dialog becomes the original path, and the new file's
+// path follows it, while the path may be edited.
+void StartupTest::opensDroppedOrPickedFile()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, loadedFirst);
+    QFETCH(bool, taken);
+
+    FormFixture fixture;
+    Form1& form = loadedFirst ? fixture.StartLoaded("k=v\n") : fixture.Start();
+    const QString before = form.Text1.Text();
+    const QString picked = fixture.Path(QStringLiteral("Other language.ini"));
+    if (how == QLatin1String("drop")) {
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(picked) });
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&form, &drop);
+    } else if (how == QLatin1String("open") || how == QLatin1String("cancel")) {
+        if (how == QLatin1String("open"))
+            fixture.Messages.OpenFileAnswer = picked;
+        fixture.Key(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown way ") + how));
+    }
+    QCOMPARE(form.Text1.Text(), taken ? picked : before);
+    QCOMPARE(form.Text2.Text(), NewFilePath(form.Text1.Text()));
 }
 
 // The platform hands the arguments over one by one; the program joins them with single blanks.

@@ -167,6 +167,7 @@ void Form1::ConnectEvents()
     connect(this, &Form::Load, this, &Form1::Form_Load);
     connect(this, &Form::QueryClose, this, &Form1::Form_QueryClose);
     connect(&Text1, &TextBox::LostFocus, this, &Form1::Text1_LostFocus);
+    connect(this, &Form::FileDropped, this, &Form1::OpenFile);
     connect(&Command4, &Button::Click, this, &Form1::Command4_Click);
     connect(&Command1, &Button::Click, this, &Form1::Command1_Click);
     connect(&Command2, &Button::Click, this, &Form1::Command2_Click);

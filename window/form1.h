@@ -59,6 +59,8 @@ private:
 
     void Form_Load();
     void Text1_LostFocus();
+    void OpenFile(const QString& path);
+    void ShowOpenDialog();
 
     void Command4_Click();
     bool LoadFiles(const QByteArray& encoding);

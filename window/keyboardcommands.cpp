@@ -49,6 +49,7 @@ void Form1::AddCommands()
     connect(dropEdit, &QAction::triggered, this, &Form1::DropEdit);
     m_pairCommands += { copyOriginal, dropEdit };
     command(tr("Shortcuts"), QKeySequence(Qt::Key_F1), &Form1::ShowShortcuts);
+    command(tr("Open\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::ShowOpenDialog);
 
     // They work on a loaded pair only.
     for (QAction* action : m_pairCommands)
@@ -212,7 +213,8 @@ void Form1::ShowShortcuts()
                 tr("Esc: drop the edit of the line"), tr("Ctrl+B: copy the original value"),
                 tr("Ctrl+Z, Ctrl+Shift+Z: undo, redo"), tr("Ctrl+F, F3, Shift+F3: find"),
                 tr("Ctrl+G: go to a line number or key"), tr("Ctrl+S: save"),
-                tr("Ctrl+E: reopen with another encoding"), tr("F1: these shortcuts") }),
+                tr("Ctrl+E: reopen with another encoding"),
+                tr("Ctrl+O: open another original file"), tr("F1: these shortcuts") }),
         MessageBox::Information, tr("Shortcuts"));
 }
 

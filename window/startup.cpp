@@ -25,3 +25,21 @@ void Form1::Text1_LostFocus()
 {
     Text2.SetText(NewFilePath(Text1.Text()));
 }
+
+// A file dropped on the window or picked with Ctrl+O becomes the original path, as if typed into
+// Text1 and left; only while the path may be edited.
+void Form1::OpenFile(const QString& path)
+{
+    if (!Text1.Enabled())
+        return;
+    Text1.SetText(path);
+    Text1_LostFocus();
+}
+
+void Form1::ShowOpenDialog()
+{
+    if (!Text1.Enabled())
+        return;
+    if (const std::optional<QString> path = m_messages.AskOpenFile(this, Text1.Text()))
+        OpenFile(*path);
+}

@@ -40,10 +40,14 @@ signals:
     void Load();
     // A request to close the window (close box, window menu, Alt+F4); a handler can refuse it.
     void QueryClose(bool& cancel);
+    // A file dropped on the window from a file manager.
+    void FileDropped(const QString& path);
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     int FrameHeight() const;

@@ -2,6 +2,7 @@
 
 #include "encodingdialog.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -39,6 +40,15 @@ std::optional<QString> QtMessageBox::AskText(
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtMessageBox::AskOpenFile(QWidget* owner, const QString& startPath)
+{
+    const QString path = QFileDialog::getOpenFileName(owner, QObject::tr("Open a language file"),
+        startPath, QObject::tr("Language files (*.ini *.lng *.txt);;All files (*)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 std::optional<QByteArray> QtMessageBox::ChooseEncoding(

@@ -38,6 +38,8 @@ public:
     virtual std::optional<QString> AskText(
         QWidget* owner, const QString& title, const QString& label)
         = 0;
+    // A language file the user picks, or nothing when the user cancels.
+    virtual std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) = 0;
     // The encoding chosen, or nothing when the user cancels.
     virtual std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
@@ -49,6 +51,7 @@ public:
     int Show(QWidget* owner, const QString& prompt, int code, const QString& title) override;
     std::optional<QString> AskText(
         QWidget* owner, const QString& title, const QString& label) override;
+    std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) override;
     std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current) override;
 };
