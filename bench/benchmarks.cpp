@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,7 +17,9 @@
 namespace {
 
 constexpr int FullFile = 32767;
-const QStringList Encodings { "UTF-8", "UTF-8 BOM", "windows-1252", "UTF-16LE" };
+const QStringList Encodings { "UTF-8", "UTF-8 BOM", "windows-1252", "windows-1251", "Shift_JIS",
+    "UTF-16LE" };
+const int ReadSizes[] = { 1000, FullFile };
 
 QString FixtureFile(const QString& encoding, int lines)
 {
@@ -53,24 +56,42 @@ QStringList ReadFloor(const QString& path, const QString& encoding)
 
 void ReadLinesOf(benchmark::State& state, QString encoding)
 {
-    const QString path = FixtureFile(encoding, FullFile);
+    const QString path = FixtureFile(encoding, int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadLines(path));
 }
 
 void ReadFloorOf(benchmark::State& state, QString encoding)
 {
-    const QString path = FixtureFile(encoding, FullFile);
+    const QString path = FixtureFile(encoding, int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadFloor(path, encoding));
 }
 
+// A save after an edit: one line changed, the rest as read.
 void BM_WriteLines(benchmark::State& state)
 {
     const ReadResult read = ReadLines(FixtureFile(QStringLiteral("UTF-8"), FullFile));
+    QStringList lines = read.Lines;
+    lines[FullFile / 2] = QStringLiteral("Message=edited");
     const QString target = FixtureFile(QStringLiteral("UTF-8"), FullFile) + QStringLiteral(".New");
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteLines(target, read.Lines, read.Format));
+        benchmark::DoNotOptimize(WriteLines(target, lines, read.Format));
+}
+
+// The fair baseline: the same atomic replace through QSaveFile, of bytes encoded in advance.
+void BM_WriteSaveFileFloor(benchmark::State& state)
+{
+    QFile source(FixtureFile(QStringLiteral("UTF-8"), FullFile));
+    source.open(QIODevice::ReadOnly);
+    const QByteArray bytes = source.readAll();
+    const QString target = source.fileName() + QStringLiteral(".savefile");
+    for (auto _ : state) {
+        QSaveFile file(target);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
+    }
 }
 
 // The same bytes written plainly, flushed to disk as a save flushes them.
@@ -92,7 +113,7 @@ void BM_WriteFloor(benchmark::State& state)
 void BM_Load(benchmark::State& state)
 {
     FormFixture fixture;
-    const QByteArray bytes = GeneratedLanguageFile(FullFile, QStringLiteral("UTF-8"));
+    const QByteArray bytes = GeneratedLanguageFile(int(state.range(0)), QStringLiteral("UTF-8"));
     Form1& form = fixture.StartLoaded(bytes, bytes);
     for (auto _ : state) {
         form.Command4.Widget()->click();
@@ -102,7 +123,7 @@ void BM_Load(benchmark::State& state)
 
 void BM_ReadTwoFiles(benchmark::State& state)
 {
-    const QString path = FixtureFile(QStringLiteral("UTF-8"), FullFile);
+    const QString path = FixtureFile(QStringLiteral("UTF-8"), int(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadLines(path));
         benchmark::DoNotOptimize(ReadLines(path));
@@ -143,11 +164,16 @@ void BM_LoadAndSaveHugeValue(benchmark::State& state)
 
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
+    // With repetitions, each figure is the median of the repetitions.
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !Times.count(run.run_name.str()))
+                Times[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                Times[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
     std::map<std::string, double> Times;
 };
@@ -165,22 +191,37 @@ void PrintRatio(const std::string& figure, double measured, double baseline, dou
 
 } // namespace
 
+QtMessageHandler DefaultHandler = nullptr;
+
+// The offscreen platform says this for every window it shows; it says nothing about the program.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        DefaultHandler(type, context, message);
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultHandler = qInstallMessageHandler(QuietHandler);
     QApplication application(argc, argv);
     for (const QString& encoding : Encodings) {
-        benchmark::RegisterBenchmark(
-            ("ReadLines/" + encoding.toStdString()).c_str(), ReadLinesOf, encoding)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(
-            ("ReadFloor/" + encoding.toStdString()).c_str(), ReadFloorOf, encoding)
-            ->Unit(benchmark::kMicrosecond);
+        for (const int lines : ReadSizes) {
+            benchmark::RegisterBenchmark(
+                ("ReadLines/" + encoding.toStdString()).c_str(), ReadLinesOf, encoding)
+                ->Arg(lines)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(
+                ("ReadFloor/" + encoding.toStdString()).c_str(), ReadFloorOf, encoding)
+                ->Arg(lines)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     BENCHMARK(BM_WriteLines)->Unit(benchmark::kMicrosecond);
     BENCHMARK(BM_WriteFloor)->Unit(benchmark::kMicrosecond);
-    BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
-    BENCHMARK(BM_ReadTwoFiles)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_WriteSaveFileFloor)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_Load)->Arg(1000)->Arg(8000)->Arg(FullFile)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ReadTwoFiles)->Arg(1000)->Arg(8000)->Arg(FullFile)->Unit(benchmark::kMicrosecond);
     BENCHMARK(BM_DownOrUpKey)->Arg(100)->Arg(FullFile)->Unit(benchmark::kMicrosecond);
     BENCHMARK(BM_LoadAndSaveHugeValue)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
@@ -190,12 +231,20 @@ int main(int argc, char** argv)
     auto& t = reporter.Times;
     printf("\n");
     for (const QString& encoding : Encodings) {
-        const std::string name = encoding.toStdString();
-        PrintRatio(
-            "ReadLines " + name + " vs floor", t["ReadLines/" + name], t["ReadFloor/" + name], 1.5);
+        for (const int lines : ReadSizes) {
+            const std::string name = encoding.toStdString() + "/" + std::to_string(lines);
+            PrintRatio("ReadLines " + name + " lines vs floor", t["ReadLines/" + name],
+                t["ReadFloor/" + name], 1.5);
+        }
     }
-    PrintRatio("WriteLines vs plain write and flush", t["BM_WriteLines"], t["BM_WriteFloor"], 1.5);
-    PrintRatio("Load command vs reading both files", t["BM_Load"], t["BM_ReadTwoFiles"], 2.0);
+    PrintRatio("WriteLines vs QSaveFile of bytes encoded in advance (fair)", t["BM_WriteLines"],
+        t["BM_WriteSaveFileFloor"], 1.2);
+    printf("(QSaveFile itself: %.2fx of a plain overwrite and flush)\n",
+        t["BM_WriteFloor"] > 0 ? t["BM_WriteSaveFileFloor"] / t["BM_WriteFloor"] : 0.0);
+    for (const char* lines : { "1000", "8000", "32767" }) {
+        PrintRatio(std::string("Load command at ") + lines + " lines vs reading both files",
+            t[std::string("BM_Load/") + lines], t[std::string("BM_ReadTwoFiles/") + lines], 2.0);
+    }
     for (const char* lines : { "100", "32767" }) {
         const double key = t[std::string("BM_DownOrUpKey/") + lines];
         if (key <= 0)

@@ -2,28 +2,36 @@
 
 #include <QRandomGenerator>
 #include <QStringEncoder>
+#include <QStringList>
 
 namespace {
 
-const char* const Words[] = { "Open", "file", "the", "Save", "changes", "before", "closing",
-    "Setup", "will", "install", "into", "following", "folder", "Click", "Next", "continue",
-    "Schließen", "Öffnen", "über", "größer" };
+const QStringList German { "Open", "file", "the", "Save", "changes", "before", "closing", "Setup",
+    "will", "install", "into", "following", "folder", "Click", "Next", "continue", "Schließen",
+    "Öffnen", "über", "größer" };
+const QStringList Russian { "Открыть", "файл", "Сохранить", "изменения", "перед", "закрытием",
+    "Установка", "папку", "Нажмите", "Далее", "продолжить", "Open", "file", "Setup" };
+const QStringList Japanese { "ファイル", "を", "開く", "保存", "変更", "閉じる", "前に",
+    "セットアップ", "フォルダー", "次へ", "続行", "Open", "file", "Setup" };
 
-QString Sentence(QRandomGenerator& random, int words)
+QString Sentence(QRandomGenerator& random, int count, const QStringList& words)
 {
     QString text;
-    for (int i = 0; i < words; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += QLatin1Char(' ');
-        text += QString::fromUtf8(Words[random.bounded(int(std::size(Words)))]);
+        text += words.at(random.bounded(int(words.size())));
     }
     return text;
 }
 
 } // namespace
 
-QString GeneratedLanguageText(int lines)
+QString GeneratedLanguageText(int lines, const QString& encoding)
 {
+    const QStringList& words = encoding == QLatin1String("windows-1251") ? Russian
+        : encoding == QLatin1String("Shift_JIS")                         ? Japanese
+                                                                         : German;
     QRandomGenerator random(1234);
     QString text;
     for (int i = 0; i < lines; ++i) {
@@ -31,11 +39,12 @@ QString GeneratedLanguageText(int lines)
         if (kind == 0)
             text += QStringLiteral("[Section%1]").arg(i / 40);
         else if (kind == 1)
-            text += QStringLiteral("; ") + Sentence(random, 6);
+            text += QStringLiteral("; ") + Sentence(random, 6, words);
         else if (kind == 39)
             text += QString();
         else
-            text += QStringLiteral("Message%1=").arg(i) + Sentence(random, 2 + random.bounded(14));
+            text += QStringLiteral("Message%1=").arg(i)
+                + Sentence(random, 2 + random.bounded(14), words);
         text += QStringLiteral("\r\n");
     }
     return text;
@@ -43,7 +52,7 @@ QString GeneratedLanguageText(int lines)
 
 QByteArray GeneratedLanguageFile(int lines, const QString& encoding)
 {
-    const QString text = GeneratedLanguageText(lines);
+    const QString text = GeneratedLanguageText(lines, encoding);
     if (encoding == QLatin1String("UTF-8 BOM"))
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     if (encoding == QLatin1String("UTF-16LE")) {

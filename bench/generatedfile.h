@@ -5,6 +5,8 @@
 
 // A language file as translators meet them: sections, comments, blank lines and key=value lines
 // of realistic lengths, the same every run.
-QString GeneratedLanguageText(int lines);
-// The text in one of "UTF-8", "UTF-8 BOM", "windows-1252", "UTF-16LE".
+// Its values are in German, or in Russian for windows-1251 and Japanese for Shift_JIS, so that
+// each encoding meets the letters it exists for.
+QString GeneratedLanguageText(int lines, const QString& encoding = {});
+// The text in "UTF-8", "UTF-8 BOM", "UTF-16LE" or any encoding a converter knows.
 QByteArray GeneratedLanguageFile(int lines, const QString& encoding);

@@ -91,12 +91,6 @@ QByteArray Head(const QByteArray& bytes)
 }
 
 // A declaration is read as ASCII, so it can only name an encoding that keeps ASCII as it is.
-bool KeepsAscii(const QByteArray& encoding)
-{
-    QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::Stateless);
-    return encoder.isValid() && QByteArray(encoder.encode(u"k=v")) == "k=v";
-}
-
 QByteArray EncodingOfName(const QString& name)
 {
     bool number = false;
@@ -165,6 +159,12 @@ QByteArray DeclaredEncoding(const QByteArray& bytes)
             return encoding;
     }
     return {};
+}
+
+bool KeepsAscii(const QByteArray& encoding)
+{
+    QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    return encoder.isValid() && QByteArray(encoder.encode(u"k=v")) == "k=v";
 }
 
 bool IsKnownEncoding(const QByteArray& name)

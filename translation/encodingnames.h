@@ -16,6 +16,9 @@ QByteArray EncodingOfCodePage(int codePage);
 // declares none, or names one no converter knows.
 QByteArray DeclaredEncoding(const QByteArray& bytes);
 
+// Whether the encoding writes ASCII as ASCII, one byte a character.
+bool KeepsAscii(const QByteArray& encoding);
+
 // Whether text can be decoded and encoded with this name.
 bool IsKnownEncoding(const QByteArray& name);
 

@@ -1,6 +1,7 @@
 #include "languagefile.h"
 
 #include "linelist.h"
+#include "splicedlines.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,6 +43,8 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
     result.Format.Encoding = decoded.Encoding;
     result.Format.ByteOrderMark = decoded.ByteOrderMark;
     result.Format.ChosenByUser = chosen.has_value();
+    auto source = std::make_shared<SourceBytes>();
+    source->Bytes = bytes;
 
     const QString& text = decoded.Text;
     const QChar* const data = text.constData();
@@ -70,6 +73,8 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
         start = next;
     }
     result.Format.DefaultLineEnd = MostCommon(counts);
+    source->Lines = result.Lines;
+    result.Format.Source = std::move(source);
     return result;
 }
 
@@ -96,10 +101,30 @@ bool ReadsBack(const QByteArray& bytes, const QStringList& lines, const FileForm
 
 std::optional<QByteArray> EncodeLanguageFile(const QStringList& lines, const FileFormat& format)
 {
-    std::optional<QByteArray> bytes
-        = EncodeLines(lines, format, format.Encoding, format.ByteOrderMark);
+    FileFormat written;
+    return EncodeLanguageFile(lines, format, written);
+}
+
+std::optional<QByteArray> EncodeLanguageFile(
+    const QStringList& lines, const FileFormat& format, FileFormat& written)
+{
+    std::optional<QByteArray> bytes;
+    QByteArray spliced;
+    QVector<QPair<qsizetype, qsizetype>> ranges;
+    switch (EncodeSpliced(lines, format, spliced, ranges)) {
+    case Splice::Done:
+        bytes = std::move(spliced);
+        break;
+    case Splice::CannotStore:
+        return std::nullopt;
+    case Splice::NotPossible:
+        bytes = EncodeLines(lines, format, format.Encoding, format.ByteOrderMark);
+        break;
+    }
     if (!bytes || !ReadsBack(*bytes, lines, format))
         return std::nullopt;
+    written = format;
+    written.Source = std::make_shared<SourceBytes>(SourceBytes { *bytes, lines, ranges });
     return bytes;
 }
 
@@ -107,6 +132,7 @@ FileFormat UnicodeFormatFor(const QStringList& lines, const FileFormat& format)
 {
     FileFormat unicode = format;
     unicode.ChosenByUser = false;
+    unicode.Source.reset();
     unicode.ByteOrderMark = true;
     unicode.Encoding = QByteArrayLiteral("UTF-8");
     if (!EncodeLanguageFile(lines, unicode))
@@ -160,16 +186,17 @@ std::optional<QByteArray> ReadBytes(const QString& path)
 
 WriteResult WriteLines(const QString& path, const QStringList& lines, const FileFormat& format)
 {
-    const std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format);
+    FileFormat now;
+    const std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format, now);
     if (!bytes) {
         return { Tr("%1 cannot store every character of the lines.")
                      .arg(QString::fromLatin1(format.Encoding)),
-            true };
+            true, {} };
     }
     QSaveFile file(path);
     const bool written
         = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
     if (!written)
-        return { Tr("The file cannot be written: %1").arg(file.errorString()) };
-    return {};
+        return { Tr("The file cannot be written: %1").arg(file.errorString()), false, {} };
+    return { {}, false, now };
 }

@@ -17,6 +17,8 @@ struct WriteResult {
     QString Error;
     // The format cannot hold the lines: nothing was written. Only the user may choose another.
     bool FormatTooNarrow = false;
+    // The format with the bytes now in the file, for the next save to copy from.
+    FileFormat Written;
 
     bool Ok() const { return Error.isEmpty(); }
 };
@@ -27,6 +29,9 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
 // The lines in the format, or an empty result when the format cannot hold them exactly or its
 // bytes would read back as other text.
 std::optional<QByteArray> EncodeLanguageFile(const QStringList& lines, const FileFormat& format);
+// The same, and the format of the bytes written, for the next save to copy from.
+std::optional<QByteArray> EncodeLanguageFile(
+    const QStringList& lines, const FileFormat& format, FileFormat& written);
 // The format to which the user may convert a file its own format cannot hold: UTF-8 with a byte
 // order mark, or UTF-16 for the rare text with surrogates that UTF-8 cannot store. Line ends
 // stay.

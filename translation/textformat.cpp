@@ -3,11 +3,14 @@
 #include "encodingnames.h"
 #include "escapedutf8.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <bitset>
 #include <memory>
 #include <uchardet.h>
+#include <unicode/ucnv.h>
 
 namespace {
 
@@ -15,17 +18,6 @@ constexpr char Utf8[] = "UTF-8";
 constexpr char Utf16Le[] = "UTF-16LE";
 constexpr char Utf16Be[] = "UTF-16BE";
 constexpr char FallbackCodePage[] = "windows-1252";
-
-QByteArray ByteOrderMarkOf(const QByteArray& encoding)
-{
-    if (encoding == Utf8)
-        return QByteArrayLiteral("\xEF\xBB\xBF");
-    if (encoding == Utf16Le)
-        return QByteArrayLiteral("\xFF\xFE");
-    if (encoding == Utf16Be)
-        return QByteArrayLiteral("\xFE\xFF");
-    return {};
-}
 
 // Encodes what `write` hands the encoder straight behind the mark, into one buffer sized for
 // `characters`: a file's worth of bytes is never copied.
@@ -64,11 +56,49 @@ std::optional<QString> Decode(QByteArrayView bytes, const QByteArray& encoding)
     return text;
 }
 
+// For a code page of one byte a character: which bytes decode to a character that encodes back
+// to that very byte. A file of only such bytes decodes exactly, with no second pass to prove it.
+using ExactBytes = std::bitset<256>;
+
+std::optional<ExactBytes> SingleByteTable(const QByteArray& encoding)
+{
+    static QHash<QByteArray, std::optional<ExactBytes>> tables;
+    const auto known = tables.constFind(encoding);
+    if (known != tables.constEnd())
+        return *known;
+    UErrorCode error = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(encoding.constData(), &error);
+    const bool singleByte = U_SUCCESS(error) && ucnv_getMaxCharSize(converter) == 1
+        && ucnv_getMinCharSize(converter) == 1;
+    if (converter)
+        ucnv_close(converter);
+    std::optional<ExactBytes> table;
+    if (singleByte) {
+        table.emplace();
+        for (int byte = 0; byte < 256; ++byte) {
+            const QByteArray one(1, char(byte));
+            const std::optional<QString> character = Decode(one, encoding);
+            const std::optional<QByteArray> again
+                = character ? Encode(*character, encoding, false) : std::nullopt;
+            table->set(size_t(byte), character && character->size() == 1 && again == one);
+        }
+    }
+    tables.insert(encoding, table);
+    return table;
+}
+
 // Decodes only when the bytes are exactly what encoding the result gives back: a decoder that
 // skips, replaces or holds back a byte (a stray second mark, a character two byte sequences share)
 // must never win.
 std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& encoding)
 {
+    if (const std::optional<ExactBytes> exact = SingleByteTable(encoding)) {
+        for (const char byte : bytes) {
+            if (!exact->test(uchar(byte)))
+                return std::nullopt;
+        }
+        return Decode(bytes, encoding);
+    }
     std::optional<QString> text = Decode(bytes, encoding);
     if (!text)
         return std::nullopt;
@@ -238,6 +268,17 @@ QStringView LineEndCharacters(LineEnd end)
     case LineEnd::None:
         break;
     }
+    return {};
+}
+
+QByteArray ByteOrderMarkOf(const QByteArray& encoding)
+{
+    if (encoding == Utf8)
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    if (encoding == Utf16Le)
+        return QByteArrayLiteral("\xFF\xFE");
+    if (encoding == Utf16Be)
+        return QByteArrayLiteral("\xFE\xFF");
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 enum class LineEnd : quint8 {
@@ -11,6 +12,16 @@ enum class LineEnd : quint8 {
     Lf,
     CrLf,
     Cr,
+};
+
+// The bytes a file was read from and the lines read from them: a save copies the bytes of every
+// line that is still the same instead of encoding it again.
+struct SourceBytes {
+    QByteArray Bytes;
+    QStringList Lines;
+    // Where each line's text lies in Bytes, line ends left out: known at once for bytes a save
+    // wrote, found on the first save for bytes that were read.
+    mutable QVector<QPair<qsizetype, qsizetype>> LineRanges;
 };
 
 // How a language file was stored, so that writing it back changes no byte but those of the
@@ -24,6 +35,8 @@ struct FileFormat {
     LineEnd DefaultLineEnd = LineEnd::Lf;
     // The user named the encoding: the file is read back in it, whatever a reader would guess.
     bool ChosenByUser = false;
+    // What the file held when it was read or last written; none for a format of other bytes.
+    std::shared_ptr<const SourceBytes> Source;
 
     LineEnd LineEndOf(int line) const;
     bool operator==(const FileFormat& other) const;
@@ -36,6 +49,8 @@ QStringView LineEndCharacters(LineEnd end);
 QString DescribeEncoding(const FileFormat& format);
 QString DescribeLineEnds(const FileFormat& format);
 QString DescribeFormat(const FileFormat& format);
+
+QByteArray ByteOrderMarkOf(const QByteArray& encoding);
 
 struct DecodedText {
     QString Text;

@@ -5,10 +5,13 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
 #include <QListView>
 #include <QMap>
+#include <QPixmap>
 
 namespace {
 
@@ -35,6 +38,26 @@ QFont FontOf(const DesignFont& design)
     font.setWeight(design.Bold ? QFont::Bold : QFont::Normal);
     font.setItalic(design.Italic);
     return font;
+}
+
+// The title bar and task switcher need small icons only. They are kept as plain RGBA pixels (made
+// from the package's PNG icons): reading any image file loads every image format plugin first,
+// which cost more of the start than all the rest of the window.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 32, 48 }) {
+        QFile pixels(QStringLiteral(":/quillomat-%1.rgba").arg(size));
+        if (!pixels.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray rgba = pixels.readAll();
+        if (rgba.size() != size * size * 4)
+            continue;
+        const QImage image(
+            reinterpret_cast<const uchar*>(rgba.constData()), size, size, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
 }
 
 const DesignFont WindowFont { 8.25, false, false };
@@ -74,7 +97,7 @@ Form1::Form1(Program& program, MessageBox& messages)
     setObjectName(QStringLiteral("Form1"));
     setFont(FontOf(WindowFont));
     setWindowTitle(QStringLiteral("Quillomat  0.1 by Brannock"));
-    setWindowIcon(QIcon(QStringLiteral(":/quillomat.png")));
+    setWindowIcon(WindowIcon());
     BuildDesign();
     AddCommands();
     ConnectEvents();

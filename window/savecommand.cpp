@@ -15,12 +15,7 @@ void Form1::SaveBtn_Click()
     if (written.FormatTooNarrow) {
         if (!ConfirmConversion())
             return;
-        const FileFormat unicode = UnicodeFormatFor(lines, m_table.NewFormat());
-        written = WriteLines(path, lines, unicode);
-        if (written.Ok()) {
-            m_table.SetNewFormat(unicode);
-            ShowFormats();
-        }
+        written = WriteLines(path, lines, UnicodeFormatFor(lines, m_table.NewFormat()));
     }
     if (!written.Ok()) {
         Message(Prompt({ QStringLiteral("File not saved:"), path, written.Error }),
@@ -31,6 +26,8 @@ void Form1::SaveBtn_Click()
         = missing ? QStringLiteral("Saved in a new file!") : QStringLiteral("File updated:");
     Message(Prompt({ said, {}, Text2.Text(), {}, QStringLiteral("Done!") }),
         MessageBox::Information, QStringLiteral("Saved!"));
+    m_table.SetNewFormat(written.Written);
+    ShowFormats();
     m_savedLines = lines;
     Text2.SetEnabled(false);
     Text1.SetEnabled(true);

@@ -1,0 +1,162 @@
+#include "splicedlines.h"
+
+#include "encodingnames.h"
+#include "escapedutf8.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+#include <cstring>
+
+namespace {
+
+using ByteRange = QPair<qsizetype, qsizetype>;
+
+// Encodings whose lines can be cut apart at their line end bytes and put together again: those
+// that write ASCII as ASCII without shifting state (not ISO-2022, HZ or UTF-7), and UTF-16.
+bool CanSplice(const QByteArray& encoding)
+{
+    if (encoding == "UTF-8" || encoding == "UTF-16LE" || encoding == "UTF-16BE")
+        return true;
+    const QByteArray name = encoding.toUpper();
+    return !name.contains("2022") && !name.startsWith("HZ") && !name.startsWith("UTF-")
+        && KeepsAscii(encoding);
+}
+
+// Where each line's text lies in the bytes, line ends left out, cut as the reader cuts the text:
+// at CR LF, LF or a lone CR, in code units of one byte, or two for UTF-16.
+// One byte a code unit: memchr finds the line ends, a file's worth at a time.
+QVector<ByteRange> ByteLineRanges(const QByteArray& bytes, qsizetype start)
+{
+    QVector<ByteRange> ranges;
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype at = start;
+    while (at < size) {
+        const auto* lf = static_cast<const char*>(memchr(data + at, '\n', size_t(size - at)));
+        const qsizetype lineFeed = lf ? lf - data : size;
+        const auto* cr = static_cast<const char*>(memchr(data + at, '\r', size_t(lineFeed - at)));
+        if (cr) {
+            ranges.append({ at, cr - data });
+            at = cr - data + 1;
+            if (at == lineFeed)
+                ++at;
+        } else {
+            ranges.append({ at, lineFeed });
+            at = lineFeed + 1;
+        }
+    }
+    return ranges;
+}
+
+QVector<ByteRange> LineRanges(const QByteArray& bytes, qsizetype start, const QByteArray& encoding)
+{
+    if (!encoding.startsWith("UTF-16"))
+        return ByteLineRanges(bytes, start);
+    const int unit = 2;
+    const int low = encoding == "UTF-16BE" ? 1 : 0;
+    const auto codeUnit = [&](qsizetype at) -> int {
+        if (bytes.at(at + 1 - low) != 0)
+            return 0x100;
+        return uchar(bytes.at(at + low));
+    };
+    QVector<ByteRange> ranges;
+    const qsizetype size = bytes.size() - (bytes.size() - start) % unit;
+    qsizetype lineStart = start;
+    qsizetype at = start;
+    while (at < size) {
+        const int c = codeUnit(at);
+        if (c != '\r' && c != '\n') {
+            at += unit;
+            continue;
+        }
+        ranges.append({ lineStart, at });
+        at += unit;
+        if (c == '\r' && at < size && codeUnit(at) == '\n')
+            at += unit;
+        lineStart = at;
+    }
+    if (lineStart < size)
+        ranges.append({ lineStart, size });
+    return ranges;
+}
+
+class LineEncoder {
+public:
+    explicit LineEncoder(const QByteArray& encoding)
+        : m_utf8(encoding == "UTF-8")
+        , m_unicode(IsUnicode(encoding))
+        , m_encoder(encoding.constData(), QStringConverter::Flag::Stateless)
+        , m_decoder(encoding.constData(), QStringConverter::Flag::Stateless)
+    {
+    }
+
+    // Appends the line's bytes; false when the encoding cannot store it exactly.
+    bool Append(QByteArray& bytes, QStringView line)
+    {
+        const qsizetype before = bytes.size();
+        bytes.resize(before + m_encoder.requiredSpace(line.size()));
+        char* start = bytes.data() + before;
+        char* end = m_utf8 ? AppendUtf8Escaped(m_encoder, start, line)
+                           : m_encoder.appendToBuffer(start, line);
+        bytes.truncate(end - bytes.constData());
+        if (m_encoder.hasError())
+            return false;
+        // A converter may write a look-alike for a character it lacks: only a line that decodes
+        // back to itself counts.
+        return m_unicode || QString(m_decoder.decode(QByteArrayView(bytes).sliced(before))) == line;
+    }
+
+private:
+    bool m_utf8;
+    bool m_unicode;
+    QStringEncoder m_encoder;
+    QStringDecoder m_decoder;
+};
+
+// Lines not edited still share their text with the lines read: no character needs comparing.
+bool SameText(const QString& line, const QString& read)
+{
+    return (line.constData() == read.constData() && line.size() == read.size()) || line == read;
+}
+
+} // namespace
+
+Splice EncodeSpliced(const QStringList& lines, const FileFormat& format, QByteArray& bytes,
+    QVector<ByteRange>& ranges)
+{
+    const SourceBytes* source = format.Source.get();
+    if (!source || !CanSplice(format.Encoding))
+        return Splice::NotPossible;
+    const QByteArray mark = format.ByteOrderMark ? ByteOrderMarkOf(format.Encoding) : QByteArray();
+    if (!source->Bytes.startsWith(mark))
+        return Splice::NotPossible;
+    if (source->LineRanges.isEmpty())
+        source->LineRanges = LineRanges(source->Bytes, mark.size(), format.Encoding);
+    const QVector<ByteRange>& read = source->LineRanges;
+    if (read.size() != source->Lines.size())
+        return Splice::NotPossible;
+
+    LineEncoder encoder(format.Encoding);
+    std::array<QByteArray, 4> lineEnds;
+    for (const LineEnd end : { LineEnd::Lf, LineEnd::CrLf, LineEnd::Cr })
+        encoder.Append(lineEnds[size_t(end)], LineEndCharacters(end));
+
+    bytes = mark;
+    bytes.reserve(source->Bytes.size() + 64);
+    ranges.clear();
+    ranges.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const qsizetype start = bytes.size();
+        if (i < source->Lines.size() && SameText(line, source->Lines.at(i))) {
+            const ByteRange& range = read.at(i);
+            bytes.append(source->Bytes.constData() + range.first, range.second - range.first);
+        } else if (!encoder.Append(bytes, line)) {
+            return Splice::CannotStore;
+        }
+        ranges.append({ start, bytes.size() });
+        bytes.append(lineEnds[size_t(format.LineEndOf(int(i)))]);
+    }
+    return Splice::Done;
+}
