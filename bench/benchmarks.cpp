@@ -79,13 +79,18 @@ void BM_WriteLines(benchmark::State& state)
         benchmark::DoNotOptimize(WriteLines(target, lines, read.Format));
 }
 
-// The fair baseline: the same atomic replace through QSaveFile, of bytes encoded in advance.
-void BM_WriteSaveFileFloor(benchmark::State& state)
+// The bytes of the full UTF-8 fixture, encoded in advance, and a path beside it to write them to.
+QPair<QByteArray, QString> FixtureBytes(const QString& suffix)
 {
     QFile source(FixtureFile(QStringLiteral("UTF-8"), FullFile));
     source.open(QIODevice::ReadOnly);
-    const QByteArray bytes = source.readAll();
-    const QString target = source.fileName() + QStringLiteral(".savefile");
+    return { source.readAll(), source.fileName() + suffix };
+}
+
+// The fair baseline: the same atomic replace through QSaveFile, of bytes encoded in advance.
+void BM_WriteSaveFileFloor(benchmark::State& state)
+{
+    const auto [bytes, target] = FixtureBytes(QStringLiteral(".savefile"));
     for (auto _ : state) {
         QSaveFile file(target);
         file.open(QIODevice::WriteOnly);
@@ -97,10 +102,7 @@ void BM_WriteSaveFileFloor(benchmark::State& state)
 // The same bytes written plainly, flushed to disk as a save flushes them.
 void BM_WriteFloor(benchmark::State& state)
 {
-    QFile source(FixtureFile(QStringLiteral("UTF-8"), FullFile));
-    source.open(QIODevice::ReadOnly);
-    const QByteArray bytes = source.readAll();
-    const QString target = source.fileName() + QStringLiteral(".floor");
+    const auto [bytes, target] = FixtureBytes(QStringLiteral(".floor"));
     for (auto _ : state) {
         QFile file(target);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
