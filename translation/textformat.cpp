@@ -244,6 +244,17 @@ std::optional<DecodedText> DecodeGuessed(const QByteArray& bytes)
     return std::nullopt;
 }
 
+// Whether the whole lines in the first 16 KiB are valid UTF-8; a cut inside a line could split a
+// character.
+bool HeadMayBeUtf8(const QByteArray& bytes)
+{
+    constexpr qsizetype Head = 16 * 1024;
+    if (bytes.size() <= Head)
+        return true;
+    const qsizetype end = bytes.lastIndexOf('\n', Head);
+    return end < 0 || QByteArrayView(bytes).first(end).isValidUtf8();
+}
+
 std::optional<DecodedText> DecodeDeclared(const QByteArray& bytes)
 {
     const QByteArray declared = DeclaredEncoding(bytes);
@@ -336,10 +347,16 @@ DecodedText DecodeText(const QByteArray& bytes)
         return *marked;
     if (std::optional<DecodedText> utf16 = DecodeUnmarkedUtf16(bytes))
         return *utf16;
-    QStringDecoder utf8(
-        Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    const bool validUtf8 = !utf8.hasError();
+    // One decode with an error check reads UTF-8; a legacy file shows in its first lines that it
+    // is none, and is spared the pass.
+    QString text;
+    bool validUtf8 = HeadMayBeUtf8(bytes);
+    if (validUtf8) {
+        QStringDecoder utf8(
+            Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        text = utf8.decode(bytes);
+        validUtf8 = !utf8.hasError();
+    }
     // UTF-8 decodes ASCII one character a byte; anything else makes the text shorter.
     if (validUtf8 && text.size() != bytes.size())
         return { text, Utf8, false };
