@@ -3,6 +3,7 @@
 #include "formfixture.h"
 #include "generatedfile.h"
 #include "languagefile.h"
+#include "quietoffscreen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -193,19 +194,10 @@ void PrintRatio(const std::string& figure, double measured, double baseline, dou
 
 } // namespace
 
-QtMessageHandler DefaultHandler = nullptr;
-
-// The offscreen platform says this for every window it shows; it says nothing about the program.
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains(QLatin1String("propagateSizeHints")))
-        DefaultHandler(type, context, message);
-}
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    DefaultHandler = qInstallMessageHandler(QuietHandler);
+    SilenceOffscreenSizeHints();
     QApplication application(argc, argv);
     for (const QString& encoding : Encodings) {
         for (const int lines : ReadSizes) {

@@ -5,6 +5,7 @@
 #include "messagebox.h"
 #include "peakmemory.h"
 #include "program.h"
+#include "quietoffscreen.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -31,6 +32,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    SilenceOffscreenSizeHints();
     QApplication application(argc, argv);
     QtProgram program(QApplication::arguments());
     SilentMessages messages;

@@ -2,6 +2,7 @@
 // With --label the window shows one line of text, which costs the loading of a font; with
 // --peak-memory it prints its peak resident memory in KiB once shown.
 #include "peakmemory.h"
+#include "quietoffscreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    SilenceOffscreenSizeHints();
     QApplication application(argc, argv);
     QWidget window;
     if (application.arguments().contains(QStringLiteral("--label")))

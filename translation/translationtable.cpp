@@ -128,8 +128,26 @@ Problems TranslationTable::FindProblems(int index, Encodability& encodability) c
     return problems;
 }
 
+TranslationTable::CheckBatch::CheckBatch(TranslationTable& table)
+    : m_table(table)
+{
+    ++m_table.m_batches;
+}
+
+TranslationTable::CheckBatch::~CheckBatch()
+{
+    if (--m_table.m_batches == 0 && m_table.m_checkWhenBatchEnds) {
+        m_table.m_checkWhenBatchEnds = false;
+        m_table.CheckAllLines();
+    }
+}
+
 void TranslationTable::CheckAllLines()
 {
+    if (m_batches > 0) {
+        m_checkWhenBatchEnds = true;
+        return;
+    }
     m_problems.clear();
     m_lineProgress.clear();
     m_progress = {};

@@ -58,6 +58,19 @@ public:
     // Kept up to date line by line as lines change, without counting the file again.
     const Progress& CurrentProgress() const { return m_progress; }
 
+    // While one lives, replacing whole lists checks nothing; the lines are checked once at its
+    // end. Load replaces both lists in a row.
+    class CheckBatch {
+    public:
+        explicit CheckBatch(TranslationTable& table);
+        ~CheckBatch();
+        CheckBatch(const CheckBatch&) = delete;
+        CheckBatch& operator=(const CheckBatch&) = delete;
+
+    private:
+        TranslationTable& m_table;
+    };
+
     // The format the new lines are saved in; its encoding decides which characters they hold.
     const FileFormat& NewFormat() const { return m_newFormat; }
     void SetNewFormat(const FileFormat& format);
@@ -81,4 +94,6 @@ private:
     QVector<Problems> m_problems;
     QVector<Progress> m_lineProgress;
     Progress m_progress;
+    int m_batches = 0;
+    bool m_checkWhenBatchEnds = false;
 };

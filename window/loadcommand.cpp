@@ -38,9 +38,14 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     }
 
     m_originalFormat = original.Format;
-    m_table.SetNewFormat(translation ? translation->Format : original.Format);
-    List1.Assign(original.Lines);
-    List2.Assign(translation ? translation->Lines : original.Lines);
+    // The original is never written: its bytes need not be kept.
+    m_originalFormat.Source.reset();
+    {
+        const TranslationTable::CheckBatch oneCheck(m_table);
+        m_table.SetNewFormat(translation ? translation->Format : original.Format);
+        List1.Assign(original.Lines);
+        List2.Assign(translation ? translation->Lines : original.Lines);
+    }
     ShowFormats();
     m_undo.clear();
     m_savedLines = List2.Lines();
