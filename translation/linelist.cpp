@@ -5,6 +5,12 @@ QString LineList::Line(int index) const
     return Contains(index) ? m_lines.at(index) : QString();
 }
 
+const QString& LineList::LineRef(int index) const
+{
+    static const QString empty;
+    return Contains(index) ? m_lines.at(index) : empty;
+}
+
 bool LineList::SetLine(int index, const QString& text)
 {
     if (!Contains(index))

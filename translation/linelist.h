@@ -17,6 +17,8 @@ public:
     qint16 Count() const { return static_cast<qint16>(m_lines.size()); }
     // The empty text for any index that is not in the list.
     QString Line(int index) const;
+    // The same without a copy, for code that reads every line.
+    const QString& LineRef(int index) const;
     const QStringList& Lines() const { return m_lines; }
 
     bool SetLine(int index, const QString& text);

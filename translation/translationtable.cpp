@@ -15,7 +15,7 @@ TranslationTable::TranslationTable(QObject* parent)
 
 int TranslationTable::SplitPosition(int index) const
 {
-    return m_originalLines.Line(index).indexOf(QLatin1Char('=')) + 1;
+    return int(m_originalLines.LineRef(index).indexOf(QLatin1Char('='))) + 1;
 }
 
 QString TranslationTable::KeyPart(int index) const
@@ -50,8 +50,8 @@ bool TranslationTable::KeyMatches(int index) const
     if (index < 0 || index >= m_originalLines.Count() || index >= m_newLines.Count())
         return false;
     const int split = SplitPosition(index);
-    return QStringView(m_newLines.Line(index)).left(split)
-        == QStringView(m_originalLines.Line(index)).left(split);
+    return QStringView(m_newLines.LineRef(index)).left(split)
+        == QStringView(m_originalLines.LineRef(index)).left(split);
 }
 
 // Runs for every line a view paints: it compares views of the lines and copies nothing.
@@ -71,8 +71,8 @@ bool TranslationTable::NotTranslated(int index) const
     const int split = SplitPosition(index);
     if (split == 0 || !KeyMatches(index))
         return false;
-    const QString originalLine = m_originalLines.Line(index);
-    const QString newLine = m_newLines.Line(index);
+    const QString& originalLine = m_originalLines.LineRef(index);
+    const QString& newLine = m_newLines.LineRef(index);
     const QStringView originalValue = QStringView(originalLine).mid(split);
     return !originalValue.trimmed().isEmpty() && QStringView(newLine).mid(split) == originalValue;
 }
