@@ -8,22 +8,12 @@ binary=$1
 out=$2
 mkdir -p "$out"
 rm -f "$out"/*.png
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
-  # Waiting for each to end keeps a dying X server from answering the next run's first client.
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xsession.sh"
+open_work_folder
 
 fail() {
   echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -f "$log" ] && { echo "--- $(basename "$log")"; tail -30 "$log"; } >&2
-  done
+  print_logs
   [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
   exit 1
 }
@@ -51,7 +41,6 @@ shot() {
 }
 
 # --- a display of our own, and a window manager on it
-source "$(dirname "$0")/xsession.sh"
 start_x_session
 
 # --- the language file: sections, comments, a blank line, non-ASCII text, CR LF line ends. Only

@@ -1,4 +1,25 @@
-# Sourced: starts an X server of its own (Xvfb, 1280x1024 at 96 dpi) with openbox on it, exports
+# Sourced. open_work_folder makes `work`, a folder removed on exit, and `pids`, the processes
+# ended and waited for on exit; print_logs shows the end of each log in it, for a failure.
+open_work_folder() {
+  work=$(mktemp -d)
+  pids=()
+  trap end_work EXIT
+}
+
+end_work() {
+  # Waiting for each to end keeps a dying X server from answering the next run's first client.
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
+print_logs() {
+  for log in "$work"/*.log; do
+    [ -f "$log" ] && { echo "--- $(basename "$log")"; tail -30 "$log"; } >&2
+  done
+}
+
+# start_x_session starts an X server of its own (Xvfb, 1280x1024 at 96 dpi) with openbox on it, exports
 # DISPLAY, and adds both to the array `pids` for the caller's cleanup. Needs `work` (a folder)
 # and `fail`.
 start_x_session() {

@@ -5,22 +5,13 @@
 set -euo pipefail
 
 build=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/../e2e/xsession.sh"
+open_work_folder
 prefix=$work/prefix
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -f "$log" ] && { echo "--- $(basename "$log")"; tail -30 "$log"; } >&2
-  done
+  print_logs
   exit 1
 }
 
@@ -41,7 +32,6 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work
   fail "metainfo"
 "$prefix/bin/quillomat-cli" --version | grep -q '^quillomat-cli 0.1' || fail "quillomat-cli --version"
 
-source "$(dirname "$0")/../e2e/xsession.sh"
 start_x_session
 printf '[Main]\nTitle=Hello\n' >"$work/Language.ini"
 "$prefix/bin/quillomat" "$work/Language.ini" >"$work/quillomat.log" 2>&1 &
