@@ -19,6 +19,8 @@ private slots:
     void writesBackSameBytes();
     void editChangesOnlyThatLine_data();
     void editChangesOnlyThatLine();
+    void copiedBytesMatchEncodedBytes_data();
+    void copiedBytesMatchEncodedBytes();
     void refusesFormatThatCannotHoldLines();
     void convertsOnlyWhenAsked();
     void readsInChosenEncoding_data();
@@ -272,6 +274,61 @@ void LanguageFileTest::editChangesOnlyThatLine()
     QVERIFY(read.Ok());
     read.Lines[index] = line;
     QCOMPARE(EncodeLanguageFile(read.Lines, read.Format).value_or("(refused)"), expected);
+}
+
+// Unchanged lines are written by copying the bytes they were read from, in runs of whole lines
+// with their line ends. Whatever breaks a run (an edit, a line end that changed, lines added or
+// taken away) must give the very bytes that encoding every line again gives.
+void LanguageFileTest::copiedBytesMatchEncodedBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    // Empty: the line ends as read.
+    QTest::addColumn<LineEnds>("lineEnds");
+
+    const auto L = LineEnd::Lf, CL = LineEnd::CrLf, C = LineEnd::Cr;
+    const QByteArray mixed("a=1\r\nb=2\nc=3\rd=4\r\n");
+    QTest::newRow("nothing changed")
+        << mixed << QStringList { "a=1", "b=2", "c=3", "d=4" } << LineEnds();
+    QTest::newRow("first and last lines edited")
+        << mixed << QStringList { "a=x", "b=2", "c=3", "d=y" } << LineEnds();
+    QTest::newRow("two lines side by side edited")
+        << mixed << QStringList { "a=1", "b=x", "c=y", "d=4" } << LineEnds();
+    QTest::newRow("line ends changed since reading")
+        << mixed << QStringList { "a=1", "b=2", "c=3", "d=4" } << LineEnds { L, CL, CL, C };
+    QTest::newRow("line added at the end")
+        << mixed << QStringList { "a=1", "b=2", "c=3", "d=4", "e=5" } << LineEnds();
+    QTest::newRow("last line taken away")
+        << mixed << QStringList { "a=1", "b=2", "c=3" } << LineEnds();
+    QTest::newRow("last line without line end")
+        << QByteArray("a=1\r\nb=2\r\nc=3") << QStringList { "a=1", "b=2", "c=3" } << LineEnds();
+    QTest::newRow("CR before CR LF kept")
+        << QByteArray("a=1\r\r\nb=2\n") << QStringList { "a=1", "", "b=x" } << LineEnds();
+    QTest::newRow("UTF-8 with mark, edit after a run")
+        << QByteArray("\xEF\xBB\xBF"
+                      "a=\xC3\xA4\nb=2\nc=3\n")
+        << QStringList { u"a=ä"_qs, "b=2", u"c=€"_qs } << LineEnds();
+    QTest::newRow("UTF-16 BE, line ends of two bytes")
+        << Utf16(u"a=1\r\nb=ж\nc=3\r"_qs, true) << QStringList { "a=1", u"b=жж"_qs, "c=3" }
+        << LineEnds();
+}
+
+void LanguageFileTest::copiedBytesMatchEncodedBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(LineEnds, lineEnds);
+
+    const ReadResult read = ParseLanguageFile(bytes);
+    QVERIFY(read.Ok());
+    FileFormat format = read.Format;
+    if (!lineEnds.isEmpty())
+        format.LineEnds = lineEnds;
+    FileFormat withoutSource = format;
+    withoutSource.Source.reset();
+    const std::optional<QByteArray> encoded = EncodeLanguageFile(lines, withoutSource);
+    QVERIFY(encoded);
+    QCOMPARE(EncodeLanguageFile(lines, format).value_or("(refused)"), *encoded);
 }
 
 // A character the file's encoding lacks is never written in another encoding behind the user's

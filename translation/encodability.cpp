@@ -8,6 +8,7 @@
 Encodability::Encodability(const QByteArray& encoding)
     : m_encoding(encoding)
     , m_unicode(IsUnicode(encoding))
+    , m_utf8(encoding == "UTF-8")
     , m_encoder(encoding.constData(), QStringConverter::Flag::Stateless)
     , m_decoder(encoding.constData(), QStringConverter::Flag::Stateless)
 {
@@ -17,8 +18,9 @@ bool Encodability::Stores(QStringView text)
 {
     if (m_unicode) {
         // UTF-16 stores anything; UTF-8 all but lone surrogates, which it keeps only as the
-        // escapes of bytes it read.
-        if (m_encoding != "UTF-8")
+        // escapes of bytes it read. Most lines hold no surrogate at all.
+        if (!m_utf8
+            || std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); }))
             return true;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
@@ -29,6 +31,9 @@ bool Encodability::Stores(QStringView text)
         }
         return true;
     }
+    // ASCII is the same in every code page a language file comes in.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return true;
     const QByteArray bytes = m_encoder.encode(text);
     const QString again = m_decoder.decode(bytes);
     if (!m_encoder.hasError() && !m_decoder.hasError() && again == text)
@@ -41,10 +46,7 @@ bool Encodability::Stores(QStringView text)
 
 std::optional<QString> Encodability::FirstUnstorable(QStringView text)
 {
-    // ASCII is the same in every code page a language file comes in.
-    const bool ascii
-        = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii || Stores(text))
+    if (Stores(text))
         return std::nullopt;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;

@@ -21,6 +21,7 @@ private:
 
     QByteArray m_encoding;
     bool m_unicode = false;
+    bool m_utf8 = false;
     QStringEncoder m_encoder;
     QStringDecoder m_decoder;
 };

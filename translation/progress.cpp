@@ -8,15 +8,15 @@ bool Progress::operator==(const Progress& other) const
         && KeysDiffer == other.KeysDiffer && Problems == other.Problems;
 }
 
-Progress ProgressOf(const TranslationTable& table, int index)
+Progress ProgressOf(const LinePair& pair, int problems)
 {
     Progress progress;
-    progress.Problems = int(table.ProblemsOf(index).size());
-    if (!table.KeyMatches(index)) {
+    progress.Problems = problems;
+    if (!pair.KeyMatches) {
         progress.KeysDiffer = 1;
-    } else if (table.SplitPosition(index) > 0) {
+    } else if (pair.Split > 0) {
         progress.Values = 1;
-        progress.Translated = table.NotTranslated(index) ? 0 : 1;
+        progress.Translated = pair.NotTranslated() ? 0 : 1;
     }
     return progress;
 }
@@ -26,7 +26,7 @@ Progress CountProgress(const TranslationTable& table)
     Progress progress;
     const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
     for (int index = 0; index < count; ++index)
-        progress = progress + ProgressOf(table, index);
+        progress = progress + ProgressOf(table.PairAt(index), int(table.ProblemsOf(index).size()));
     return progress;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class TranslationTable;
+struct LinePair;
 
 // How far a translation has come: what the window's status line and the command line's summary
 // say.
@@ -18,6 +19,6 @@ struct Progress {
 Progress CountProgress(const TranslationTable& table);
 // What one entry adds to the counts, so that a change of one line updates them without a
 // recount.
-Progress ProgressOf(const TranslationTable& table, int index);
+Progress ProgressOf(const LinePair& pair, int problems);
 Progress operator+(Progress a, const Progress& b);
 Progress operator-(Progress a, const Progress& b);

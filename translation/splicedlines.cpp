@@ -120,6 +120,17 @@ bool SameText(const QString& line, const QString& read)
     return (line.constData() == read.constData() && line.size() == read.size()) || line == read;
 }
 
+// A line end is at most four bytes: a loop compares them in less time than a call to memcmp,
+// which would run once for each line of the file.
+bool StartsWithLineEnd(const char* bytes, const QByteArray& lineEnd)
+{
+    for (qsizetype i = 0; i < lineEnd.size(); ++i) {
+        if (bytes[i] != lineEnd.at(i))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Splice EncodeSpliced(const QStringList& lines, const FileFormat& format, QByteArray& bytes,
@@ -142,21 +153,47 @@ Splice EncodeSpliced(const QStringList& lines, const FileFormat& format, QByteAr
     for (const LineEnd end : { LineEnd::Lf, LineEnd::CrLf, LineEnd::Cr })
         encoder.Append(lineEnds[size_t(end)], LineEndCharacters(end));
 
+    // Unchanged lines that follow each other in the source, line ends included, are copied as
+    // one run: most of a file goes out in a few copies instead of one per line.
+    const QByteArray& sourceBytes = source->Bytes;
+    qsizetype runStart = 0;
+    qsizetype runEnd = 0;
+    const auto copyRun = [&] {
+        bytes.append(sourceBytes.constData() + runStart, runEnd - runStart);
+        runStart = runEnd = 0;
+    };
     bytes = mark;
-    bytes.reserve(source->Bytes.size() + 64);
+    bytes.reserve(sourceBytes.size() + 64);
     ranges.clear();
     ranges.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
-        const qsizetype start = bytes.size();
+        const QByteArray& lineEnd = lineEnds[size_t(format.LineEndOf(int(i)))];
+        const qsizetype start = bytes.size() + (runEnd - runStart);
         if (i < source->Lines.size() && SameText(line, source->Lines.at(i))) {
             const ByteRange& range = read.at(i);
-            bytes.append(source->Bytes.constData() + range.first, range.second - range.first);
-        } else if (!encoder.Append(bytes, line)) {
-            return Splice::CannotStore;
+            const qsizetype next = i + 1 < read.size() ? read.at(i + 1).first : sourceBytes.size();
+            const bool endAsRead = next - range.second == lineEnd.size()
+                && StartsWithLineEnd(sourceBytes.constData() + range.second, lineEnd);
+            if (runEnd != range.first) {
+                copyRun();
+                runStart = range.first;
+            }
+            runEnd = range.second;
+            ranges.append({ start, start + range.second - range.first });
+            if (endAsRead) {
+                runEnd = next;
+                continue;
+            }
+            copyRun();
+        } else {
+            copyRun();
+            if (!encoder.Append(bytes, line))
+                return Splice::CannotStore;
+            ranges.append({ start, bytes.size() });
         }
-        ranges.append({ start, bytes.size() });
-        bytes.append(lineEnds[size_t(format.LineEndOf(int(i)))]);
+        bytes.append(lineEnd);
     }
+    copyRun();
     return Splice::Done;
 }

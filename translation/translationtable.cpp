@@ -45,36 +45,47 @@ bool TranslationTable::CommitValue(const QString& value)
     return true;
 }
 
-bool TranslationTable::KeyMatches(int index) const
+bool LinePair::NotTranslated() const
 {
-    if (index < 0 || index >= m_originalLines.Count() || index >= m_newLines.Count())
+    if (Split == 0 || !KeyMatches)
         return false;
-    const int split = SplitPosition(index);
-    return QStringView(m_newLines.LineRef(index)).left(split)
-        == QStringView(m_originalLines.LineRef(index)).left(split);
+    const QStringView originalValue = OriginalValue();
+    return !originalValue.trimmed().isEmpty() && NewValue() == originalValue;
 }
 
-// Runs for every line a view paints: it compares views of the lines and copies nothing.
+// Runs for every line a view paints and every line a load checks: it looks at each line once
+// and copies nothing.
+LinePair TranslationTable::PairAt(int index) const
+{
+    LinePair pair;
+    pair.Original = m_originalLines.LineRef(index);
+    pair.New = m_newLines.LineRef(index);
+    pair.Split = int(pair.Original.indexOf(QLatin1Char('='))) + 1;
+    pair.KeyMatches = index >= 0 && index < m_originalLines.Count() && index < m_newLines.Count()
+        && pair.New.left(pair.Split) == pair.Original.left(pair.Split);
+    return pair;
+}
+
+bool TranslationTable::KeyMatches(int index) const
+{
+    return PairAt(index).KeyMatches;
+}
+
 LineMarker TranslationTable::MarkerOf(int index) const
 {
     if (index >= m_originalLines.Count())
         return LineMarker::NoOriginalLine;
-    if (!KeyMatches(index))
+    const LinePair pair = PairAt(index);
+    if (!pair.KeyMatches)
         return LineMarker::KeyDiffers;
     if (!ProblemsOf(index).isEmpty())
         return LineMarker::HasProblems;
-    return NotTranslated(index) ? LineMarker::NotTranslated : LineMarker::None;
+    return pair.NotTranslated() ? LineMarker::NotTranslated : LineMarker::None;
 }
 
 bool TranslationTable::NotTranslated(int index) const
 {
-    const int split = SplitPosition(index);
-    if (split == 0 || !KeyMatches(index))
-        return false;
-    const QString& originalLine = m_originalLines.LineRef(index);
-    const QString& newLine = m_newLines.LineRef(index);
-    const QStringView originalValue = QStringView(originalLine).mid(split);
-    return !originalValue.trimmed().isEmpty() && QStringView(newLine).mid(split) == originalValue;
+    return PairAt(index).NotTranslated();
 }
 
 const Problems& TranslationTable::ProblemsOf(int index) const
@@ -99,32 +110,26 @@ void TranslationTable::CheckLines(int first, int last)
     m_lineProgress.resize(qMax(m_newLines.Count(), m_originalLines.Count()));
     Encodability encodability(m_newFormat.Encoding);
     for (int index = qMax(first, 0); index <= last && index < m_lineProgress.size(); ++index) {
+        const LinePair pair = PairAt(index);
         if (index < m_problems.size())
-            m_problems[index] = FindProblems(index, encodability);
+            m_problems[index] = FindProblems(pair, encodability);
         m_progress = m_progress - m_lineProgress.at(index);
-        m_lineProgress[index] = ProgressOf(*this, index);
+        m_lineProgress[index] = ProgressOf(pair, int(ProblemsOf(index).size()));
         m_progress = m_progress + m_lineProgress.at(index);
     }
     emit ProgressChanged();
 }
 
-Problems TranslationTable::FindProblems(int index, Encodability& encodability) const
+Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& encodability) const
 {
     Problems problems;
-    const QString& newLine = m_newLines.Lines().at(index);
-    if (const std::optional<QString> character = encodability.FirstUnstorable(newLine)) {
+    if (const std::optional<QString> character = encodability.FirstUnstorable(pair.New)) {
         problems.append({ ProblemKind::Unencodable,
             tr("The character %1 cannot be stored in %2.")
                 .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
     }
-    const int split = SplitPosition(index);
-    if (split > 0 && KeyMatches(index)) {
-        const QString& originalLine = m_originalLines.Lines().at(index);
-        const QStringView originalValue = QStringView(originalLine).sliced(split);
-        const QStringView newValue = QStringView(newLine).sliced(split);
-        if (newValue != originalValue)
-            problems += CheckEntry(originalValue, newValue);
-    }
+    if (pair.Split > 0 && pair.KeyMatches && pair.NewValue() != pair.OriginalValue())
+        problems += CheckEntry(pair.OriginalValue(), pair.NewValue());
     return problems;
 }
 

@@ -29,6 +29,22 @@ enum class LineMarker {
     NotTranslated,
 };
 
+// The original and the new line at one index, with what every look at them asks first: where
+// the value starts and whether the keys pair up. A missing line reads as empty.
+struct LinePair {
+    QStringView Original;
+    QStringView New;
+    // 1-based position of the first "=" in the original line; 0 when there is none.
+    int Split = 0;
+    // Both lines exist and the new one starts with the original's key part.
+    bool KeyMatches = false;
+
+    QStringView OriginalValue() const { return Original.mid(Split); }
+    QStringView NewValue() const { return New.mid(Split); }
+    // An entry whose value is still the original one; an empty original value needs nothing.
+    bool NotTranslated() const;
+};
+
 // The lines of the original file and of its translation, paired by index. The key part of an
 // entry always comes from the original line, so an edit can change values only, never keys.
 class TranslationTable : public QObject {
@@ -49,6 +65,7 @@ public:
     // Writes the key part of the original line followed by `value` into the selected new line;
     // true when that changed the line.
     bool CommitValue(const QString& value);
+    LinePair PairAt(int index) const;
     LineMarker MarkerOf(int index) const;
     bool KeyMatches(int index) const;
     // An entry whose value is still the original one; an empty original value needs nothing.
@@ -84,7 +101,7 @@ signals:
 
 private:
     void CheckLines(int first, int last);
-    Problems FindProblems(int index, class Encodability& encodability) const;
+    Problems FindProblems(const LinePair& pair, class Encodability& encodability) const;
     void CheckAllLines();
 
     LineList m_originalLines;
