@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
-#include <bitset>
+#include <array>
 #include <memory>
 #include <uchardet.h>
 #include <unicode/ucnv.h>
@@ -56,13 +56,14 @@ std::optional<QString> Decode(QByteArrayView bytes, const QByteArray& encoding)
     return text;
 }
 
-// For a code page of one byte a character: which bytes decode to a character that encodes back
-// to that very byte. A file of only such bytes decodes exactly, with no second pass to prove it.
-using ExactBytes = std::bitset<256>;
+// For a code page of one byte a character: which bytes fail to decode to a character that
+// encodes back to that very byte. A file without them decodes exactly, with no second pass to
+// prove it.
+using InexactBytes = std::array<bool, 256>;
 
-std::optional<ExactBytes> SingleByteTable(const QByteArray& encoding)
+std::optional<InexactBytes> SingleByteTable(const QByteArray& encoding)
 {
-    static QHash<QByteArray, std::optional<ExactBytes>> tables;
+    static QHash<QByteArray, std::optional<InexactBytes>> tables;
     const auto known = tables.constFind(encoding);
     if (known != tables.constEnd())
         return *known;
@@ -72,7 +73,7 @@ std::optional<ExactBytes> SingleByteTable(const QByteArray& encoding)
         && ucnv_getMinCharSize(converter) == 1;
     if (converter)
         ucnv_close(converter);
-    std::optional<ExactBytes> table;
+    std::optional<InexactBytes> table;
     if (singleByte) {
         table.emplace();
         for (int byte = 0; byte < 256; ++byte) {
@@ -80,7 +81,7 @@ std::optional<ExactBytes> SingleByteTable(const QByteArray& encoding)
             const std::optional<QString> character = Decode(one, encoding);
             const std::optional<QByteArray> again
                 = character ? Encode(*character, encoding, false) : std::nullopt;
-            table->set(size_t(byte), character && character->size() == 1 && again == one);
+            (*table)[size_t(byte)] = !(character && character->size() == 1 && again == one);
         }
     }
     tables.insert(encoding, table);
@@ -92,11 +93,13 @@ std::optional<ExactBytes> SingleByteTable(const QByteArray& encoding)
 // must never win.
 std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& encoding)
 {
-    if (const std::optional<ExactBytes> exact = SingleByteTable(encoding)) {
-        for (const char byte : bytes) {
-            if (!exact->test(uchar(byte)))
-                return std::nullopt;
-        }
+    if (const std::optional<InexactBytes> inexact = SingleByteTable(encoding)) {
+        // Without a branch per byte: a file's worth of bytes goes through this loop.
+        bool any = false;
+        for (const char byte : bytes)
+            any |= (*inexact)[uchar(byte)];
+        if (any)
+            return std::nullopt;
         return Decode(bytes, encoding);
     }
     std::optional<QString> text = Decode(bytes, encoding);
@@ -167,11 +170,13 @@ std::optional<DecodedText> DecodeUnmarkedUtf16(const QByteArray& bytes)
     return std::nullopt;
 }
 
-// The lines that hold other than ASCII, up to 16 KiB: the part of a file that tells code pages
-// apart, and all that uchardet needs to read of a large file.
+// The lines that hold other than ASCII, up to 8 KiB: the part of a file that tells code pages
+// apart, and all that uchardet needs to read of a large file. uchardet's time grows with what it
+// reads; on real translations in 34 languages and their code pages it guessed the same from
+// 4, 8 or 16 KiB of such lines, and went wrong from 2 KiB.
 QByteArray NonAsciiLines(const QByteArray& bytes)
 {
-    constexpr qsizetype Limit = 16 * 1024;
+    constexpr qsizetype Limit = 8 * 1024;
     QByteArray sample;
     qsizetype start = 0;
     while (start < bytes.size() && sample.size() < Limit) {
@@ -232,9 +237,10 @@ std::optional<DecodedText> DecodeGuessed(const QByteArray& bytes)
     if (guess.isEmpty() || guess == FallbackCodePage)
         return std::nullopt;
     std::optional<QString> text = DecodeExactly(bytes, guess);
-    if (text && !HasC1Controls(*text))
-        return DecodedText { *text, guess, false };
+    // Only a code page with a Windows sibling needs the text looked through for C1 controls.
     const QByteArray sibling = WindowsSibling(guess);
+    if (text && (sibling.isEmpty() || !HasC1Controls(*text)))
+        return DecodedText { *text, guess, false };
     if (!sibling.isEmpty()) {
         if (std::optional<QString> windowsText = DecodeExactly(bytes, sibling))
             return DecodedText { *windowsText, sibling, false };
