@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +76,32 @@ QByteArray Utf16(const QString& text, bool bigEndian, bool mark = true)
     }
     return bytes;
 }
+
+// Lines of real-looking text, each ended by CR LF, in a legacy code page.
+QByteArray Encoded(const QStringList& lines, const char* encoding)
+{
+    QStringEncoder encoder(encoding);
+    return encoder.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// uchardet takes this for KOI8-R, which shows box drawing for і, ї, є and ґ.
+const QStringList Ukrainian { u"[Повідомлення]"_qs,
+    u"Відкрити=Відкрити файл і продовжити роботу"_qs, u"Зберегти=Зберегти зміни у новому файлі"_qs,
+    u"Вихід=Вийти з програми без збереження змін"_qs,
+    u"Їжа=Їжак їсть ґудзики, а Євген співає пісні"_qs,
+    u"Пошук=Шукати далі ці слова в усьому тексті"_qs,
+    u"Довідка=Показати довідку про цю програму і її автора"_qs,
+    u"Мова=Українська мова інтерфейсу"_qs };
+
+// uchardet takes this for a Mac code page, which shows "é" as a capital in mid-word.
+const QStringList Dutch { u"[Berichten]"_qs,
+    u"Openen=Het bestand kon niet worden geopend. Controleer of het bestaat."_qs,
+    u"Opslaan=Wilt u de wijzigingen in het document opslaan voordat u afsluit?"_qs,
+    u"Cafe=Het café is geopend; de ideeën van de coördinator worden besproken."_qs,
+    u"Zoeken=Zoek naar het volgende resultaat in de geselecteerde map."_qs,
+    u"Fout=Er is een onverwachte fout opgetreden tijdens het kopiëren."_qs,
+    u"Over=Over dit programma: een hulpmiddel voor vertalers van taalbestanden."_qs,
+    u"Reëel=Een reëel probleem: de naïeve configuratie werd genegeerd."_qs };
 
 } // namespace
 
@@ -192,6 +219,11 @@ void LanguageFileTest::readsLines_data()
         << QByteArray("\xEF\xBB\xBFk=caf\xE9\r\nx=\xC3\xBC\xFF\r\n")
         << QStringList { u"k=caf\xDCE9"_qs, u"x=ü\xDCFF"_qs } << utf8 << true
         << LineEnds { CL, CL };
+    QTest::newRow("KOI8-U taken for KOI8-R")
+        << Encoded(Ukrainian, "KOI8-U") << Ukrainian << QByteArray("KOI8-U") << false
+        << LineEnds(Ukrainian.size(), CL);
+    QTest::newRow("Western text with few accents taken for a Mac code page")
+        << Encoded(Dutch, "windows-1252") << Dutch << cp1252 << false << LineEnds(Dutch.size(), CL);
     QTest::newRow("NUL bytes kept")
         << QByteArray("a\0b\n", 4) << QStringList { QString(QStringLiteral("a") + QChar(0) + u'b') }
         << utf8 << false << LineEnds { L };

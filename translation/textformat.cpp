@@ -190,9 +190,8 @@ QByteArray NonAsciiLines(const QByteArray& bytes)
     return sample;
 }
 
-QByteArray GuessLegacyEncoding(const QByteArray& bytes)
+QByteArray GuessLegacyEncoding(const QByteArray& sample)
 {
-    const QByteArray sample = NonAsciiLines(bytes);
     const std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)> detector(
         uchardet_new(), uchardet_delete);
     if (uchardet_handle_data(detector.get(), sample.constData(), sample.size()) != 0)
@@ -201,49 +200,92 @@ QByteArray GuessLegacyEncoding(const QByteArray& bytes)
     return DecoderForDetected(uchardet_get_charset(detector.get()));
 }
 
-// Text never holds the C1 control characters: where an ISO-8859 reading gives them, the bytes
-// 0x80 to 0x9F are the printable characters of the Windows code page of the same script.
-QByteArray WindowsSibling(const QByteArray& encoding)
-{
-    static const std::pair<const char*, const char*> siblings[] = {
-        { "ISO-8859-2", "windows-1250" },
-        { "ISO-8859-4", "windows-1257" },
-        { "ISO-8859-5", "windows-1251" },
-        { "ISO-8859-6", "windows-1256" },
-        { "ISO-8859-7", "windows-1253" },
-        { "ISO-8859-8", "windows-1255" },
-        { "ISO-8859-9", "windows-1254" },
-        { "ISO-8859-11", "windows-874" },
-        { "ISO-8859-13", "windows-1257" },
-        { "ISO-8859-15", "windows-1252" },
-        { "TIS-620", "windows-874" },
-    };
-    for (const auto& [iso, windows] : siblings) {
-        if (encoding == iso)
-            return windows;
-    }
-    return {};
-}
-
 bool HasC1Controls(QStringView text)
 {
     return std::any_of(text.begin(), text.end(),
         [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; });
 }
 
+bool HasBoxDrawing(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+        [](QChar c) { return c.unicode() >= 0x2500 && c.unicode() <= 0x257F; });
+}
+
+// A code page that puts printable characters, or letters, where a guessed one shows what text
+// never holds: the C1 controls of ISO-8859 are the Windows code page's characters of the same
+// script, and KOI8-R's box drawing stands where KOI8-U has the Ukrainian letters.
+struct Sibling {
+    const char* Guess;
+    const char* Encoding;
+    bool (*GuessMisreads)(QStringView text);
+};
+
+const Sibling* SiblingOf(const QByteArray& guess)
+{
+    static const Sibling siblings[] = {
+        { "ISO-8859-2", "windows-1250", HasC1Controls },
+        { "ISO-8859-4", "windows-1257", HasC1Controls },
+        { "ISO-8859-5", "windows-1251", HasC1Controls },
+        { "ISO-8859-6", "windows-1256", HasC1Controls },
+        { "ISO-8859-7", "windows-1253", HasC1Controls },
+        { "ISO-8859-8", "windows-1255", HasC1Controls },
+        { "ISO-8859-9", "windows-1254", HasC1Controls },
+        { "ISO-8859-11", "windows-874", HasC1Controls },
+        { "ISO-8859-13", "windows-1257", HasC1Controls },
+        { "ISO-8859-15", "windows-1252", HasC1Controls },
+        { "TIS-620", "windows-874", HasC1Controls },
+        { "KOI8-R", "KOI8-U", HasBoxDrawing },
+    };
+    for (const Sibling& sibling : siblings) {
+        if (guess == sibling.Guess)
+            return &sibling;
+    }
+    return nullptr;
+}
+
+// How often a reading puts beyond ASCII what words do not hold: a capital inside a lower-case
+// word ("CafÚ"), or a sign between two letters ("do§lo"). Only those characters count, as only
+// they differ between code pages.
+int MisplacedCharacters(QStringView text)
+{
+    int count = 0;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80)
+            continue;
+        const QChar before = text.at(i - 1);
+        const bool capitalInWord = c.isUpper() && before.isLower();
+        const bool signInWord = !c.isLetterOrNumber() && !c.isMark() && before.isLetter()
+            && text.at(i + 1).isLetter();
+        count += capitalInWord || signInWord;
+    }
+    return count;
+}
+
+// uchardet now and then takes Western text with few accents for a DOS code page ("CafÚ" for
+// "Café"): a guess that reads its own sample less like words than windows-1252 does gives way.
+bool ReadsWorseThanFallback(const QByteArray& sample, const QByteArray& guess)
+{
+    QStringDecoder guessed(guess.constData(), QStringConverter::Flag::Stateless);
+    QStringDecoder fallback(FallbackCodePage, QStringConverter::Flag::Stateless);
+    return MisplacedCharacters(QString(guessed.decode(sample)))
+        > MisplacedCharacters(QString(fallback.decode(sample)));
+}
+
 std::optional<DecodedText> DecodeGuessed(const QByteArray& bytes)
 {
-    const QByteArray guess = GuessLegacyEncoding(bytes);
-    if (guess.isEmpty() || guess == FallbackCodePage)
+    const QByteArray sample = NonAsciiLines(bytes);
+    const QByteArray guess = GuessLegacyEncoding(sample);
+    if (guess.isEmpty() || guess == FallbackCodePage || ReadsWorseThanFallback(sample, guess))
         return std::nullopt;
     std::optional<QString> text = DecodeExactly(bytes, guess);
-    // Only a code page with a Windows sibling needs the text looked through for C1 controls.
-    const QByteArray sibling = WindowsSibling(guess);
-    if (text && (sibling.isEmpty() || !HasC1Controls(*text)))
+    const Sibling* sibling = SiblingOf(guess);
+    if (text && (!sibling || !sibling->GuessMisreads(*text)))
         return DecodedText { *text, guess, false };
-    if (!sibling.isEmpty()) {
-        if (std::optional<QString> windowsText = DecodeExactly(bytes, sibling))
-            return DecodedText { *windowsText, sibling, false };
+    if (sibling) {
+        if (std::optional<QString> siblingText = DecodeExactly(bytes, sibling->Encoding))
+            return DecodedText { *siblingText, sibling->Encoding, false };
     }
     if (text)
         return DecodedText { *text, guess, false };
