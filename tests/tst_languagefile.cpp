@@ -103,6 +103,16 @@ const QStringList Dutch { u"[Berichten]"_qs,
     u"Over=Over dit programma: een hulpmiddel voor vertalers van taalbestanden."_qs,
     u"Reëel=Een reëel probleem: de naïeve configuratie werd genegeerd."_qs };
 
+// uchardet takes this for ISO-8859-9, which reads it the same as windows-1254 but stores less.
+const QStringList Turkish { u"[Mesajlar]"_qs,
+    u"Ac=Dosya açılamadı. Lütfen dosyanın var olduğundan emin olun."_qs,
+    u"Kaydet=Çıkmadan önce belgedeki değişiklikleri kaydetmek istiyor musunuz?"_qs,
+    u"Ara=Seçili klasörde bir sonraki sonucu ara."_qs,
+    u"Hata=Kopyalama sırasında beklenmeyen bir hata oluştu."_qs,
+    u"Hakkinda=Bu program hakkında: dil dosyalarını çevirenler için bir araç."_qs,
+    u"Cik=Programdan çıkış yapılıyor, lütfen bekleyin."_qs,
+    u"Ayarlar=Görünüm ve davranış ayarlarını değiştir."_qs };
+
 } // namespace
 
 QString LanguageFileTest::WriteFixture(const QString& name, const QByteArray& bytes)
@@ -224,6 +234,9 @@ void LanguageFileTest::readsLines_data()
         << LineEnds(Ukrainian.size(), CL);
     QTest::newRow("Western text with few accents taken for a Mac code page")
         << Encoded(Dutch, "windows-1252") << Dutch << cp1252 << false << LineEnds(Dutch.size(), CL);
+    QTest::newRow("ISO-8859-9 read the same as its wider Windows sibling")
+        << Encoded(Turkish, "windows-1254") << Turkish << QByteArray("windows-1254") << false
+        << LineEnds(Turkish.size(), CL);
     QTest::newRow("NUL bytes kept")
         << QByteArray("a\0b\n", 4) << QStringList { QString(QStringLiteral("a") + QChar(0) + u'b') }
         << utf8 << false << LineEnds { L };

@@ -219,23 +219,26 @@ struct Sibling {
     const char* Guess;
     const char* Encoding;
     bool (*GuessMisreads)(QStringView text);
+    // The sibling has every character of the guess at the same byte, and more: where the two
+    // read a file the same, the sibling stores whatever the guess would.
+    bool Wider;
 };
 
 const Sibling* SiblingOf(const QByteArray& guess)
 {
     static const Sibling siblings[] = {
-        { "ISO-8859-2", "windows-1250", HasC1Controls },
-        { "ISO-8859-4", "windows-1257", HasC1Controls },
-        { "ISO-8859-5", "windows-1251", HasC1Controls },
-        { "ISO-8859-6", "windows-1256", HasC1Controls },
-        { "ISO-8859-7", "windows-1253", HasC1Controls },
-        { "ISO-8859-8", "windows-1255", HasC1Controls },
-        { "ISO-8859-9", "windows-1254", HasC1Controls },
-        { "ISO-8859-11", "windows-874", HasC1Controls },
-        { "ISO-8859-13", "windows-1257", HasC1Controls },
-        { "ISO-8859-15", "windows-1252", HasC1Controls },
-        { "TIS-620", "windows-874", HasC1Controls },
-        { "KOI8-R", "KOI8-U", HasBoxDrawing },
+        { "ISO-8859-2", "windows-1250", HasC1Controls, false },
+        { "ISO-8859-4", "windows-1257", HasC1Controls, false },
+        { "ISO-8859-5", "windows-1251", HasC1Controls, false },
+        { "ISO-8859-6", "windows-1256", HasC1Controls, false },
+        { "ISO-8859-7", "windows-1253", HasC1Controls, false },
+        { "ISO-8859-8", "windows-1255", HasC1Controls, false },
+        { "ISO-8859-9", "windows-1254", HasC1Controls, true },
+        { "ISO-8859-11", "windows-874", HasC1Controls, true },
+        { "ISO-8859-13", "windows-1257", HasC1Controls, false },
+        { "ISO-8859-15", "windows-1252", HasC1Controls, false },
+        { "TIS-620", "windows-874", HasC1Controls, true },
+        { "KOI8-R", "KOI8-U", HasBoxDrawing, false },
     };
     for (const Sibling& sibling : siblings) {
         if (guess == sibling.Guess)
@@ -281,12 +284,16 @@ std::optional<DecodedText> DecodeGuessed(const QByteArray& bytes)
         return std::nullopt;
     std::optional<QString> text = DecodeExactly(bytes, guess);
     const Sibling* sibling = SiblingOf(guess);
-    if (text && (!sibling || !sibling->GuessMisreads(*text)))
+    if (!sibling)
+        return text ? std::optional(DecodedText { *text, guess, false }) : std::nullopt;
+    const bool misreads = text && sibling->GuessMisreads(*text);
+    if (text && !misreads && !sibling->Wider)
         return DecodedText { *text, guess, false };
-    if (sibling) {
-        if (std::optional<QString> siblingText = DecodeExactly(bytes, sibling->Encoding))
-            return DecodedText { *siblingText, sibling->Encoding, false };
-    }
+    // Where both read the very same text, the wider Windows code page is the likelier source of
+    // a language file, and it also stores typographic quotes, dashes and the euro sign.
+    std::optional<QString> siblingText = DecodeExactly(bytes, sibling->Encoding);
+    if (siblingText && (!text || misreads || *siblingText == *text))
+        return DecodedText { *siblingText, sibling->Encoding, false };
     if (text)
         return DecodedText { *text, guess, false };
     return std::nullopt;
