@@ -27,6 +27,16 @@ void EntryChecksTest::findsProblems_data()
                            << "%1 : {0} — %s kopieren?" << Kinds {} << "";
     QTest::newRow("printf forms reordered") << "%s %d %5.2f %1$s %%"
                                             << "%% %1$s %5.2f %d %s" << Kinds {} << "";
+    QTest::newRow("printf arguments reordered by naming their places")
+        << "Cannot find version '%s' of package '%s'"
+        << "找不到 %2$s 软件包的 %1$s 版本" << Kinds {} << "";
+    QTest::newRow("printf places named, types swapped")
+        << "%s has %d files"
+        << "%2$s Dateien in %1$d" << Kinds { P, P, P, P } << u"Placeholder “%s” is missing."_qs;
+    QTest::newRow("printf place names dropped") << "%1$s of %2$d"
+                                                << "%s von %d" << Kinds {} << "";
+    QTest::newRow("printf with the locale's digits") << "Line %d of %'lu"
+                                                     << "السطر %Id من %Ilu" << Kinds {} << "";
     QTest::newRow("printf missing")
         << "Copy %s files"
         << "Dateien kopieren" << Kinds { P } << u"Placeholder “%s” is missing."_qs;

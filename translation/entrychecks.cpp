@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -12,30 +13,88 @@ QString Tr(const char* text)
     return QCoreApplication::translate("EntryChecks", text);
 }
 
+struct Placeholder {
+    QString Text;
+    // A printf conversion that takes the next argument: "%s", "%5.2f".
+    bool Sequential = false;
+    // A printf conversion that names its argument: "%1$s".
+    bool Positional = false;
+};
+
 struct Placeholders {
-    QMap<QString, int> Counts;
+    QList<Placeholder> Found;
     QStringList Broken;
 };
 
-// printf (%s %5.2f %1$s %%, %n as an installer's line break), numbered (%1 to %99), braces
+// printf (%s %5.2f %1$s %%, the flags of glibc's %Id and %'d, %n as an installer's line
+// break), numbered (%1 to %99), braces
 // ({0} {name} {0:N2}), %name%; and the forms they break into: "% s", "% 1", a full-width ％.
 Placeholders FindPlaceholders(QStringView text)
 {
     static const QRegularExpression token(QStringLiteral(
-        R"(%%|%[A-Za-z_][A-Za-z0-9_]+%|%[0-9]+\$[-+#0]*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@])"
-        R"(|%[-+#0]*[0-9]*(?:\.[0-9]+)?(?:hh|ll|I64|I32|[hlLqjzt])?[diouxXeEfFgGaAcCsSpn@])"
-        R"(|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
+        R"(%%|%[A-Za-z_][A-Za-z0-9_]+%)"
+        R"(|(?<positional>%[0-9]+\$[-+#0I']*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@]))"
+        R"(|(?<sequential>%[-+#0I']*[0-9]*(?:\.[0-9]+)?(?:hh|ll|I64|I32|[hlLqjzt])?[diouxXeEfFgGaAcCsSp@]))"
+        R"(|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
         R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
-    Placeholders found;
+    Placeholders placeholders;
     QRegularExpressionMatchIterator matches = token.globalMatch(text);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        if (match.hasCaptured(QStringLiteral("broken")))
-            found.Broken.append(match.captured());
-        else
-            ++found.Counts[match.captured()];
+        if (match.hasCaptured(QStringLiteral("broken"))) {
+            placeholders.Broken.append(match.captured());
+            continue;
+        }
+        placeholders.Found.append(
+            { match.captured(), match.hasCaptured(QStringLiteral("sequential")),
+                match.hasCaptured(QStringLiteral("positional")) });
     }
-    return found;
+    return placeholders;
+}
+
+bool UsesPositions(const Placeholders& placeholders)
+{
+    return std::any_of(placeholders.Found.begin(), placeholders.Found.end(),
+        [](const Placeholder& placeholder) { return placeholder.Positional; });
+}
+
+// How often each placeholder stands, and how the text writes it. A translation may reorder the
+// printf conversions of an original by naming their places ("%2$s ... %1$s" for "%s ... %s"), or
+// drop the names: where only one side names places, each conversion of the other that takes the
+// next argument counts as the one naming its place.
+struct Tally {
+    QMap<QString, int> Counts;
+    QMap<QString, QString> Written;
+};
+
+// glibc's flags "I" (the locale's digits) and "'" (grouped thousands) change how a number
+// looks, not which argument it takes: a translation may add or drop them.
+QString WithoutLocaleFlags(const QString& conversion)
+{
+    const qsizetype flags = qMax(conversion.indexOf(u'$') + 1, qsizetype(1));
+    QString key = conversion.left(flags);
+    qsizetype at = flags;
+    for (; at < conversion.size() && QStringView(u"-+#0I'").contains(conversion.at(at)); ++at) {
+        if (conversion.at(at) != u'I' && conversion.at(at) != u'\'')
+            key += conversion.at(at);
+    }
+    return key + conversion.mid(at);
+}
+
+Tally Count(const Placeholders& placeholders, bool byPosition)
+{
+    Tally tally;
+    int next = 0;
+    for (const Placeholder& placeholder : placeholders.Found) {
+        QString key = placeholder.Sequential || placeholder.Positional
+            ? WithoutLocaleFlags(placeholder.Text)
+            : placeholder.Text;
+        if (byPosition && placeholder.Sequential)
+            key = u'%' + QString::number(++next) + u'$' + key.mid(1);
+        ++tally.Counts[key];
+        tally.Written.insert(key, placeholder.Text);
+    }
+    return tally;
 }
 
 bool MayHoldPlaceholders(QStringView text)
@@ -48,22 +107,27 @@ void CheckPlaceholders(QStringView original, QStringView translation, Problems& 
     // Most values hold none: the expression runs only where one may stand.
     if (!MayHoldPlaceholders(original) && !MayHoldPlaceholders(translation))
         return;
-    const Placeholders expected = FindPlaceholders(original);
-    const Placeholders found = FindPlaceholders(translation);
-    for (const QString& broken : found.Broken) {
+    const Placeholders inOriginal = FindPlaceholders(original);
+    const Placeholders inTranslation = FindPlaceholders(translation);
+    for (const QString& broken : inTranslation.Broken) {
         problems.append(
             { ProblemKind::Placeholder, Tr("Broken placeholder %1.").arg(Quoted(broken)) });
     }
+    const bool originalNamesPlaces = UsesPositions(inOriginal);
+    const bool translationNamesPlaces = UsesPositions(inTranslation);
+    const Tally expected = Count(inOriginal, translationNamesPlaces && !originalNamesPlaces);
+    const Tally found = Count(inTranslation, originalNamesPlaces && !translationNamesPlaces);
     for (auto it = expected.Counts.begin(); it != expected.Counts.end(); ++it) {
         if (found.Counts.value(it.key()) < it.value()) {
             problems.append({ ProblemKind::Placeholder,
-                Tr("Placeholder %1 is missing.").arg(Quoted(it.key())) });
+                Tr("Placeholder %1 is missing.").arg(Quoted(expected.Written.value(it.key()))) });
         }
     }
     for (auto it = found.Counts.begin(); it != found.Counts.end(); ++it) {
         if (expected.Counts.value(it.key()) < it.value()) {
             problems.append({ ProblemKind::Placeholder,
-                Tr("Placeholder %1 is not in the original.").arg(Quoted(it.key())) });
+                Tr("Placeholder %1 is not in the original.")
+                    .arg(Quoted(found.Written.value(it.key()))) });
         }
     }
 }
