@@ -75,6 +75,10 @@ void EntryChecksTest::findsProblems_data()
         << u"The original has 1 access key(s) “&”, the translation 2."_qs;
     QTest::newRow("literal ampersand is no key") << "Save && &Exit"
                                                  << "Speichern && B&eenden" << Kinds {} << "";
+    QTest::newRow("ampersand between words is no key") << "Audio & Video"
+                                                       << "Аудио и видео" << Kinds {} << "";
+    QTest::newRow("HTML entity is no key") << "Tom &amp; Jerry &#169; &#xA9;"
+                                           << "Tom und Jerry ©" << Kinds {} << "";
     QTest::newRow("access key in parentheses") << "&View log"
                                                << "ログを表示(&V)" << Kinds {} << "";
     QTest::newRow("line break lost")

@@ -132,6 +132,20 @@ void CheckPlaceholders(QStringView original, QStringView translation, Problems& 
     }
 }
 
+// An "&" before a blank or at the end marks nothing ("Audio & Video"), nor does one that starts
+// an HTML entity ("&amp;", "&#169;").
+bool MarksAccessKey(QStringView text, qsizetype at)
+{
+    static const QRegularExpression entity(
+        QStringLiteral("&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#x[0-9A-Fa-f]+);"));
+    if (at + 1 >= text.size() || text.at(at + 1).isSpace())
+        return false;
+    return !entity
+                .match(text, at, QRegularExpression::NormalMatch,
+                    QRegularExpression::AnchorAtOffsetMatchOption)
+                .hasMatch();
+}
+
 // "&&" is a literal ampersand; a single "&" marks the access key.
 int AccessKeys(QStringView text)
 {
@@ -141,7 +155,7 @@ int AccessKeys(QStringView text)
             continue;
         if (i + 1 < text.size() && text.at(i + 1) == u'&')
             ++i;
-        else
+        else if (MarksAccessKey(text, i))
             ++count;
     }
     return count;
