@@ -103,6 +103,18 @@ const QStringList Dutch { u"[Berichten]"_qs,
     u"Over=Over dit programma: een hulpmiddel voor vertalers van taalbestanden."_qs,
     u"Reëel=Een reëel probleem: de naïeve configuratie werd genegeerd."_qs };
 
+// A DOS file: read as windows-1252 it would put signs and capitals in mid-word, so the guess
+// stands.
+const QStringList Czech { u"[Zpravy]"_qs,
+    u"Otevrit=Soubor nelze otevřít. Zkontrolujte, zda existuje."_qs,
+    u"Ulozit=Chcete před ukončením uložit změny v dokumentu?"_qs,
+    u"Hledat=Hledat další výsledek ve vybrané složce."_qs,
+    u"Chyba=Během kopírování došlo k neočekávané chybě."_qs,
+    u"O=O programu: nástroj pro překladatele jazykových souborů."_qs,
+    u"Konec=Ukončování programu, počkejte prosím."_qs,
+    u"Nastaveni=Změnit nastavení vzhledu a chování."_qs,
+    u"Zluty=Příliš žluťoučký kůň úpěl ďábelské ódy."_qs };
+
 // uchardet takes this for ISO-8859-9, which reads it the same as windows-1254 but stores less.
 const QStringList Turkish { u"[Mesajlar]"_qs,
     u"Ac=Dosya açılamadı. Lütfen dosyanın var olduğundan emin olun."_qs,
@@ -234,6 +246,9 @@ void LanguageFileTest::readsLines_data()
         << LineEnds(Ukrainian.size(), CL);
     QTest::newRow("Western text with few accents taken for a Mac code page")
         << Encoded(Dutch, "windows-1252") << Dutch << cp1252 << false << LineEnds(Dutch.size(), CL);
+    QTest::newRow("DOS Central European kept")
+        << Encoded(Czech, "IBM852") << Czech << QByteArray("IBM852") << false
+        << LineEnds(Czech.size(), CL);
     QTest::newRow("ISO-8859-9 read the same as its wider Windows sibling")
         << Encoded(Turkish, "windows-1254") << Turkish << QByteArray("windows-1254") << false
         << LineEnds(Turkish.size(), CL);
