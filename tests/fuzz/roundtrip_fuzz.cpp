@@ -50,6 +50,15 @@ std::optional<QByteArray> EncodeOrConvert(const QStringList& lines, const FileFo
     return std::nullopt;
 }
 
+// Unchanged lines are copied from the bytes read; that must give what encoding them again gives.
+void CopyingEqualsEncoding(const QStringList& lines, const FileFormat& format)
+{
+    FileFormat withoutSource = format;
+    withoutSource.Source.reset();
+    Require(EncodeLanguageFile(lines, format) == EncodeLanguageFile(lines, withoutSource),
+        "copied bytes equal encoded bytes");
+}
+
 // A save that had to be converted rewrites every line; that is the one exception.
 void ReplacingOneValueChangesOnlyItsLine(
     const ReadResult& read, const QByteArray& bytes, bool endedWithLineEnd)
@@ -64,6 +73,7 @@ void ReplacingOneValueChangesOnlyItsLine(
     QStringList edited = read.Lines;
     const QString& line = edited.at(index);
     edited[index] = line.left(line.indexOf(QLatin1Char('=')) + 1) + QStringLiteral("value");
+    CopyingEqualsEncoding(edited, read.Format);
     const std::optional<QByteArray> again = EncodeOrConvert(edited, read.Format);
     if (!again)
         return;
