@@ -115,6 +115,17 @@ const QStringList Czech { u"[Zpravy]"_qs,
     u"Nastaveni=Změnit nastavení vzhledu a chování."_qs,
     u"Zluty=Příliš žluťoučký kůň úpěl ďábelské ódy."_qs };
 
+// In DOS code page 850 uchardet takes this for windows-1252, which would show "ö" as "”" and
+// "ä" as "„" between letters.
+const QStringList German { u"[Meldungen]"_qs,
+    u"Oeffnen=Die Datei konnte nicht geöffnet werden. Prüfen Sie, ob sie existiert."_qs,
+    u"Speichern=Möchten Sie die Änderungen vor dem Schließen speichern?"_qs,
+    u"Suchen=Nächstes Ergebnis im gewählten Ordner suchen."_qs,
+    u"Fehler=Beim Kopieren ist ein unerwarteter Fehler aufgetreten."_qs,
+    u"Ueber=Über dieses Programm: ein Werkzeug für Übersetzer von Sprachdateien."_qs,
+    u"Beenden=Das Programm wird beendet, bitte warten Sie einen Moment."_qs,
+    u"Groesse=Größe der Schrift und Farben der Oberfläche ändern."_qs };
+
 // uchardet takes this for ISO-8859-9, which reads it the same as windows-1254 but stores less.
 const QStringList Turkish { u"[Mesajlar]"_qs,
     u"Ac=Dosya açılamadı. Lütfen dosyanın var olduğundan emin olun."_qs,
@@ -249,6 +260,11 @@ void LanguageFileTest::readsLines_data()
     QTest::newRow("DOS Central European kept")
         << Encoded(Czech, "IBM852") << Czech << QByteArray("IBM852") << false
         << LineEnds(Czech.size(), CL);
+    QTest::newRow("DOS Western European taken for windows-1252") << Encoded(German,
+        "IBM850") << German << QByteArray("IBM850") << false << LineEnds(German.size(), CL);
+    QTest::newRow("the same text in windows-1252")
+        << Encoded(German, "windows-1252") << German << cp1252 << false
+        << LineEnds(German.size(), CL);
     QTest::newRow("ISO-8859-9 read the same as its wider Windows sibling")
         << Encoded(Turkish, "windows-1254") << Turkish << QByteArray("windows-1254") << false
         << LineEnds(Turkish.size(), CL);

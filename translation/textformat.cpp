@@ -266,22 +266,48 @@ int MisplacedCharacters(QStringView text)
     return count;
 }
 
-// uchardet now and then takes Western text with few accents for a DOS code page ("CafÚ" for
-// "Café"): a guess that reads its own sample less like words than windows-1252 does gives way.
-bool ReadsWorseThanFallback(const QByteArray& sample, const QByteArray& guess)
+int MisplacedIn(const QByteArray& sample, const char* encoding)
 {
-    QStringDecoder guessed(guess.constData(), QStringConverter::Flag::Stateless);
-    QStringDecoder fallback(FallbackCodePage, QStringConverter::Flag::Stateless);
-    return MisplacedCharacters(QString(guessed.decode(sample)))
-        > MisplacedCharacters(QString(fallback.decode(sample)));
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return MisplacedCharacters(QString(decoder.decode(sample)));
+}
+
+// uchardet now and then takes Western text with few accents for a DOS or Mac code page ("CafÚ"
+// for "Café"), and DOS text of Western Europe for windows-1252 ("„" for "ä"): of the guess,
+// windows-1252 and the DOS code pages of Western Europe, the one that reads the sample most like
+// words is taken, the earlier one where they read it alike. 850 comes before 437: it has every
+// letter of Western Europe, 437 only some.
+QByteArray LikeliestReading(const QByteArray& sample, const QByteArray& guess)
+{
+    QByteArray likeliest = guess.isEmpty() ? QByteArray(FallbackCodePage) : guess;
+    int fewest = MisplacedIn(sample, likeliest.constData());
+    // A guess is as good as its sibling, which stands in for it where it misreads.
+    if (const Sibling* sibling = SiblingOf(guess))
+        fewest = qMin(fewest, MisplacedIn(sample, sibling->Encoding));
+    for (const char* other : { FallbackCodePage, "IBM850", "IBM437" }) {
+        if (fewest == 0)
+            break;
+        const int misplaced = MisplacedIn(sample, other);
+        if (misplaced < fewest) {
+            likeliest = other;
+            fewest = misplaced;
+        }
+    }
+    return likeliest;
 }
 
 std::optional<DecodedText> DecodeGuessed(const QByteArray& bytes)
 {
     const QByteArray sample = NonAsciiLines(bytes);
     const QByteArray guess = GuessLegacyEncoding(sample);
-    if (guess.isEmpty() || guess == FallbackCodePage || ReadsWorseThanFallback(sample, guess))
+    const QByteArray reading = LikeliestReading(sample, guess);
+    // windows-1252 is what the reader falls back to.
+    if (reading == FallbackCodePage)
         return std::nullopt;
+    if (reading != guess) {
+        std::optional<QString> text = DecodeExactly(bytes, reading);
+        return text ? std::optional(DecodedText { *text, reading, false }) : std::nullopt;
+    }
     std::optional<QString> text = DecodeExactly(bytes, guess);
     const Sibling* sibling = SiblingOf(guess);
     if (!sibling)
