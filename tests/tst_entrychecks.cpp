@@ -35,6 +35,16 @@ void EntryChecksTest::findsProblems_data()
         << "%2$s Dateien in %1$d" << Kinds { P, P, P, P } << u"Placeholder “%s” is missing."_qs;
     QTest::newRow("printf place names dropped") << "%1$s of %2$d"
                                                 << "%s von %d" << Kinds {} << "";
+    QTest::newRow("printf number and text swapped")
+        << "%s has %d files"
+        << "%d Dateien in %s" << Kinds { P }
+        << u"The placeholders “%d … %s” stand in another order than in the original, “%s … %d”."_qs;
+    QTest::newRow("printf texts swapped cannot be told")
+        << "Copy %s to %s"
+        << "Nach %s kopieren: %s" << Kinds {} << "";
+    QTest::newRow("date format ordered as the language writes it")
+        << "%I:%M:%S %p"
+        << "%p%I時%M分%S秒" << Kinds {} << "";
     QTest::newRow("printf with the locale's digits") << "Line %d of %'lu"
                                                      << "السطر %Id من %Ilu" << Kinds {} << "";
     QTest::newRow("printf missing")

@@ -97,6 +97,76 @@ Tally Count(const Placeholders& placeholders, bool byPosition)
     return tally;
 }
 
+// What kind of argument a printf conversion takes, by its letter.
+char ArgumentKind(const QString& conversion)
+{
+    switch (conversion.back().toLatin1()) {
+    case 'd':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'c':
+    case 'C':
+        return 'd';
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
+        return 'f';
+    case 'S':
+    case '@':
+        return 's';
+    default:
+        return conversion.back().toLatin1();
+    }
+}
+
+// The conversions that take the next argument, in their order.
+QStringList Sequence(const Placeholders& placeholders)
+{
+    QStringList sequence;
+    for (const Placeholder& placeholder : placeholders.Found) {
+        if (placeholder.Sequential)
+            sequence.append(placeholder.Text);
+    }
+    return sequence;
+}
+
+// Without named places, printf hands out the arguments in order: a translation that moves a
+// number before a text passes each the other's argument, which garbles the text or crashes the
+// program.
+void CheckOrder(const Placeholders& original, const Placeholders& translation, Problems& problems)
+{
+    const QStringList expected = Sequence(original);
+    const QStringList found = Sequence(translation);
+    if (expected.size() != found.size())
+        return;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (ArgumentKind(expected.at(i)) != ArgumentKind(found.at(i))) {
+            problems.append({ ProblemKind::Placeholder,
+                Tr("The placeholders %1 stand in another order than in the original, %2.")
+                    .arg(Quoted(found.join(QStringLiteral(" … "))),
+                        Quoted(expected.join(QStringLiteral(" … ")))) });
+            return;
+        }
+    }
+}
+
+// A strftime format ("%I:%M:%S %p") shares letters with printf but takes no arguments: a
+// translation may order its fields as the language writes dates. Hours, minutes, years, the day
+// of the year and the time zone have letters that printf never uses.
+bool LooksLikeDateFormat(QStringView text)
+{
+    static const QRegularExpression field(QStringLiteral("%[HMYIjZ]"));
+    return text.contains(field);
+}
+
 bool MayHoldPlaceholders(QStringView text)
 {
     return text.contains(u'%') || text.contains(u'{') || text.contains(QChar(0xFF05));
@@ -130,6 +200,9 @@ void CheckPlaceholders(QStringView original, QStringView translation, Problems& 
                     .arg(Quoted(found.Written.value(it.key()))) });
         }
     }
+    if (!originalNamesPlaces && !translationNamesPlaces && expected.Counts == found.Counts
+        && !LooksLikeDateFormat(original))
+        CheckOrder(inOriginal, inTranslation, problems);
 }
 
 // An "&" before a blank or at the end marks nothing ("Audio & Video"), nor does one that starts
