@@ -251,7 +251,7 @@ int main(int argc, char** argv)
     printf("(QSaveFile itself: %.2fx of a plain overwrite and flush)\n",
         t["BM_WriteFloor"] > 0 ? t["BM_WriteSaveFileFloor"] / t["BM_WriteFloor"] : 0.0);
     // A Load ends with the window painted, a cost that does not grow with the file and that
-    // dominates at 1,000 lines: the fair baseline reads both files and paints the window once.
+    // dominates at 1,000 lines: the fair baseline reads both files and paints both lists once.
     for (const std::string lines : { "1000", "8000", "32767" }) {
         const double read = t["BM_ReadTwoFiles/" + lines];
         const double paint = t["BM_PaintLoaded/" + lines];

@@ -26,9 +26,9 @@ struct Placeholders {
     QStringList Broken;
 };
 
-// printf (%s %5.2f %1$s %%, the flags of glibc's %Id and %'d, %n as an installer's line
-// break), numbered (%1 to %99), braces
-// ({0} {name} {0:N2}), %name%; and the forms they break into: "% s", "% 1", a full-width ％.
+// printf (%s %5.2f %1$s %%, the flags of glibc's %Id and %'d, %n as an installer's line break),
+// numbered (%1 to %99), braces ({0} {name} {0:N2}), %name%; and the forms they break into:
+// "% s", "% 1", a full-width ％.
 Placeholders FindPlaceholders(QStringView text)
 {
     static const QRegularExpression token(QStringLiteral(
@@ -58,10 +58,7 @@ bool UsesPositions(const Placeholders& placeholders)
         [](const Placeholder& placeholder) { return placeholder.Positional; });
 }
 
-// How often each placeholder stands, and how the text writes it. A translation may reorder the
-// printf conversions of an original by naming their places ("%2$s ... %1$s" for "%s ... %s"), or
-// drop the names: where only one side names places, each conversion of the other that takes the
-// next argument counts as the one naming its place.
+// How often each placeholder stands, and how the text writes it.
 struct Tally {
     QMap<QString, int> Counts;
     QMap<QString, QString> Written;
@@ -81,6 +78,10 @@ QString WithoutLocaleFlags(const QString& conversion)
     return key + conversion.mid(at);
 }
 
+// A translation may reorder the printf conversions of an original by naming their places
+// ("%2$s ... %1$s" for "%s ... %s"), or drop the names: where only one side names places, each
+// conversion of the other that takes the next argument counts, `byPosition`, as the one naming
+// its place.
 Tally Count(const Placeholders& placeholders, bool byPosition)
 {
     Tally tally;
@@ -100,31 +101,14 @@ Tally Count(const Placeholders& placeholders, bool byPosition)
 // What kind of argument a printf conversion takes, by its letter.
 char ArgumentKind(const QString& conversion)
 {
-    switch (conversion.back().toLatin1()) {
-    case 'd':
-    case 'i':
-    case 'o':
-    case 'u':
-    case 'x':
-    case 'X':
-    case 'c':
-    case 'C':
+    const QChar letter = conversion.back();
+    if (QStringView(u"diouxXcC").contains(letter))
         return 'd';
-    case 'e':
-    case 'E':
-    case 'f':
-    case 'F':
-    case 'g':
-    case 'G':
-    case 'a':
-    case 'A':
+    if (QStringView(u"eEfFgGaA").contains(letter))
         return 'f';
-    case 'S':
-    case '@':
+    if (QStringView(u"sS@").contains(letter))
         return 's';
-    default:
-        return conversion.back().toLatin1();
-    }
+    return letter.toLatin1();
 }
 
 // The conversions that take the next argument, in their order.

@@ -111,6 +111,14 @@ std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& 
     return text;
 }
 
+// The bytes read in a code page without a mark, only where they decode exactly.
+std::optional<DecodedText> ReadExactly(const QByteArray& bytes, const QByteArray& encoding)
+{
+    if (std::optional<QString> text = DecodeExactly(bytes, encoding))
+        return DecodedText { *text, encoding, false };
+    return std::nullopt;
+}
+
 // UTF-8 after its mark: the mark is believed, and bytes that break the rules are kept as escapes.
 QString DecodeMarkedUtf8(QByteArrayView bytes)
 {
@@ -304,14 +312,10 @@ std::optional<DecodedText> DecodeGuessed(const QByteArray& bytes)
     // windows-1252 is what the reader falls back to.
     if (reading == FallbackCodePage)
         return std::nullopt;
-    if (reading != guess) {
-        std::optional<QString> text = DecodeExactly(bytes, reading);
-        return text ? std::optional(DecodedText { *text, reading, false }) : std::nullopt;
-    }
-    std::optional<QString> text = DecodeExactly(bytes, guess);
     const Sibling* sibling = SiblingOf(guess);
-    if (!sibling)
-        return text ? std::optional(DecodedText { *text, guess, false }) : std::nullopt;
+    if (reading != guess || !sibling)
+        return ReadExactly(bytes, reading);
+    std::optional<QString> text = DecodeExactly(bytes, guess);
     const bool misreads = text && sibling->GuessMisreads(*text);
     if (text && !misreads && !sibling->Wider)
         return DecodedText { *text, guess, false };
@@ -341,9 +345,7 @@ std::optional<DecodedText> DecodeDeclared(const QByteArray& bytes)
     const QByteArray declared = DeclaredEncoding(bytes);
     if (declared.isEmpty())
         return std::nullopt;
-    if (std::optional<QString> text = DecodeExactly(bytes, declared))
-        return DecodedText { *text, declared, false };
-    return std::nullopt;
+    return ReadExactly(bytes, declared);
 }
 
 } // namespace
@@ -463,9 +465,7 @@ std::optional<DecodedText> DecodeTextAs(const QByteArray& bytes, const QByteArra
             return DecodedText { *text, encoding, marked };
         return std::nullopt;
     }
-    if (std::optional<QString> text = DecodeExactly(bytes, encoding))
-        return DecodedText { *text, encoding, false };
-    return std::nullopt;
+    return ReadExactly(bytes, encoding);
 }
 
 std::optional<QByteArray> EncodeText(

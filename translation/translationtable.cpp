@@ -60,7 +60,7 @@ LinePair TranslationTable::PairAt(int index) const
     LinePair pair;
     pair.Original = m_originalLines.LineRef(index);
     pair.New = m_newLines.LineRef(index);
-    pair.Split = int(pair.Original.indexOf(QLatin1Char('='))) + 1;
+    pair.Split = SplitPosition(index);
     pair.KeyMatches = index >= 0 && index < m_originalLines.Count() && index < m_newLines.Count()
         && pair.New.left(pair.Split) == pair.Original.left(pair.Split);
     return pair;
