@@ -1,5 +1,7 @@
 #pragma once
 
+#include "languagefile.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 
@@ -10,7 +12,7 @@
 class LineList : public QAbstractListModel {
     Q_OBJECT
 public:
-    static constexpr int MaxLines = 32767;
+    static constexpr int MaxLines = MaxFileLines;
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -1,6 +1,5 @@
 #include "languagefile.h"
 
-#include "linelist.h"
 #include "splicedlines.h"
 
 #include <QCoreApplication>
@@ -52,7 +51,7 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
     std::array<int, 4> counts {};
     qsizetype start = 0;
     while (start < size) {
-        if (result.Lines.size() == LineList::MaxLines)
+        if (result.Lines.size() == MaxFileLines)
             return { {}, {}, Tr("The file has more than 32,767 lines.") };
         qsizetype end = start;
         while (end < size && data[end] != u'\n' && data[end] != u'\r')

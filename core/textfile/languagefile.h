@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+// A language file holds at most this many lines: its lines are counted in 16 bits.
+constexpr int MaxFileLines = 32767;
+
 struct ReadResult {
     QStringList Lines;
     FileFormat Format;
