@@ -29,7 +29,7 @@ struct Placeholders {
 // printf (%s %5.2f %1$s %%, the flags of glibc's %Id and %'d, %n as an installer's line break),
 // numbered (%1 to %99), braces ({0} {name} {0:N2}), %name%; and the forms they break into:
 // "% s", "% 1", a full-width ％.
-Placeholders FindPlaceholders(QStringView text)
+const QRegularExpression& PlaceholderToken()
 {
     static const QRegularExpression token(QStringLiteral(
         R"(%%|%[A-Za-z_][A-Za-z0-9_]+%)"
@@ -37,8 +37,13 @@ Placeholders FindPlaceholders(QStringView text)
         R"(|(?<sequential>%[-+#0I']*[0-9]*(?:\.[0-9]+)?(?:hh|ll|I64|I32|[hlLqjzt])?[diouxXeEfFgGaAcCsSp@]))"
         R"(|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
         R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
+    return token;
+}
+
+Placeholders FindPlaceholders(QStringView text)
+{
     Placeholders placeholders;
-    QRegularExpressionMatchIterator matches = token.globalMatch(text);
+    QRegularExpressionMatchIterator matches = PlaceholderToken().globalMatch(text);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         if (match.hasCaptured(QStringLiteral("broken"))) {
@@ -203,19 +208,9 @@ bool MarksAccessKey(QStringView text, qsizetype at)
                 .hasMatch();
 }
 
-// "&&" is a literal ampersand; a single "&" marks the access key.
 int AccessKeys(QStringView text)
 {
-    int count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) != u'&')
-            continue;
-        if (i + 1 < text.size() && text.at(i + 1) == u'&')
-            ++i;
-        else if (MarksAccessKey(text, i))
-            ++count;
-    }
-    return count;
+    return int(AccessKeyPositions(text).size());
 }
 
 void CheckAccessKeys(QStringView original, QStringView translation, Problems& problems)
@@ -327,6 +322,34 @@ void CheckEndPunctuation(QStringView original, QStringView translation, Problems
 }
 
 } // namespace
+
+QList<TextSpan> PlaceholderSpans(QStringView text)
+{
+    QList<TextSpan> spans;
+    if (!MayHoldPlaceholders(text))
+        return spans;
+    QRegularExpressionMatchIterator matches = PlaceholderToken().globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        spans.append({ match.capturedStart(), match.capturedLength() });
+    }
+    return spans;
+}
+
+// "&&" is a literal ampersand; a single "&" marks the access key.
+QList<qsizetype> AccessKeyPositions(QStringView text)
+{
+    QList<qsizetype> positions;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (i + 1 < text.size() && text.at(i + 1) == u'&')
+            ++i;
+        else if (MarksAccessKey(text, i))
+            positions.append(i);
+    }
+    return positions;
+}
 
 QString Quoted(QStringView token)
 {

@@ -1,0 +1,29 @@
+#include "memorylocation.h"
+
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+
+QString DefaultMemoryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/memory/translation-memory.sqlite");
+}
+
+MemoryLocation ParseMemoryLocation(const QString& pathOrAddress)
+{
+    const QString given = pathOrAddress.trimmed();
+    if (given.isEmpty())
+        return { MemoryLocation::Kind::File, DefaultMemoryPath(), false };
+    if (!given.startsWith(QLatin1String("postgresql://"))
+        && !given.startsWith(QLatin1String("postgres://")))
+        return { MemoryLocation::Kind::File, pathOrAddress, false };
+    QUrl url(given);
+    QUrlQuery options(url);
+    const bool hadPassword
+        = !url.password().isEmpty() || options.hasQueryItem(QStringLiteral("password"));
+    options.removeAllQueryItems(QStringLiteral("password"));
+    url.setQuery(options);
+    url.setPassword({});
+    return { MemoryLocation::Kind::Server, url.toString(), hadPassword };
+}

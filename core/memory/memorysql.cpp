@@ -1,0 +1,66 @@
+#include "memorysql.h"
+
+#include <QCryptographicHash>
+#include <QVariant>
+
+namespace {
+
+// Qt binds a null text as NULL, which equals nothing.
+QString NotNull(const QString& text)
+{
+    return text.isNull() ? QString::fromLatin1("") : text;
+}
+
+} // namespace
+
+QString UnitColumns()
+{
+    return QStringLiteral(
+        "original, translation, source_language, target_language, unit_key, file, changed");
+}
+
+MemoryUnit UnitFrom(const QSqlQuery& query, int first)
+{
+    return { query.value(first).toString(), query.value(first + 1).toString(),
+        query.value(first + 2).toString(), query.value(first + 3).toString(),
+        query.value(first + 4).toString(), query.value(first + 5).toString(),
+        QDateTime::fromSecsSinceEpoch(query.value(first + 6).toLongLong(), Qt::UTC) };
+}
+
+void BindUnit(QSqlQuery& query, const MemoryUnit& unit)
+{
+    const QDateTime changed
+        = unit.Changed.isValid() ? unit.Changed : QDateTime::currentDateTimeUtc();
+    BindTexts(query,
+        { unit.Original, unit.Translation, unit.SourceLanguage, unit.TargetLanguage, unit.Key,
+            unit.File });
+    query.addBindValue(changed.toSecsSinceEpoch());
+    query.addBindValue(qint64(unit.Original.size()));
+    query.addBindValue(TextHash(unit.Original));
+    query.addBindValue(TextHash(unit.Original + QChar(0) + unit.Translation));
+}
+
+QString LanguageFilter()
+{
+    return QStringLiteral(
+        "(? = '' OR source_language = ? OR source_language LIKE ? ESCAPE '!')"
+        " AND (? = '' OR target_language = ? OR target_language LIKE ? ESCAPE '!')");
+}
+
+void BindLanguages(QSqlQuery& query, const LanguagePair& languages)
+{
+    for (const QString& code : { languages.Source, languages.Target })
+        BindTexts(query, { code, code, code + QStringLiteral("!_%") });
+}
+
+void BindTexts(QSqlQuery& query, std::initializer_list<QString> texts)
+{
+    for (const QString& text : texts)
+        query.addBindValue(NotNull(text));
+}
+
+QString TextHash(const QString& text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "memoryunit.h"
+
+class QIODevice;
+
+// Units read from a TMX file, or why it cannot be read.
+struct TmxResult {
+    QList<MemoryUnit> Units;
+    QString Error;
+};
+
+// TMX 1.4b as translation tools exchange memories: each translation unit gives one unit per
+// target language, its source being the variant in the header's source language.
+TmxResult ReadTmx(QIODevice& device);
+void WriteTmx(QIODevice& device, const QList<MemoryUnit>& units);
