@@ -1,0 +1,134 @@
+#include "tmx.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList Lines(const QList<MemoryUnit>& units)
+{
+    QStringList lines;
+    for (const MemoryUnit& unit : units) {
+        lines.append(QStringList { unit.SourceLanguage, unit.Original, unit.TargetLanguage,
+            unit.Translation, unit.Key, unit.File, unit.Changed.toString(Qt::ISODate) }
+                         .join(u'|'));
+    }
+    return lines;
+}
+
+const QList<MemoryUnit> Units {
+    { QStringLiteral("Open &File"), QStringLiteral("&Datei öffnen"), QStringLiteral("en"),
+        QStringLiteral("de"), QStringLiteral("FileOpen"), QStringLiteral("lang/de.ini"),
+        QDateTime(QDate(2026, 12, 13), QTime(18, 30), Qt::UTC) },
+    { QStringLiteral("<b>%1</b> & more"), QStringLiteral("<b>%1</b> e mais"), QStringLiteral("en"),
+        QStringLiteral("pt_BR"), {}, {}, {} },
+};
+
+struct ToolRun {
+    int ExitCode = -1;
+    QString Output;
+};
+
+// Runs a program of translate-toolkit; nothing when it is not installed.
+std::optional<ToolRun> RunTool(const QString& program, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return ToolRun { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()) };
+}
+
+} // namespace
+
+class TmxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrips();
+    void refuses_data();
+    void refuses();
+    void readsWhatPo2tmxWrites();
+    void writesWhatTranslateToolkitReads();
+};
+
+void TmxTest::roundTrips()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    WriteTmx(buffer, Units);
+    buffer.seek(0);
+    const TmxResult read = ReadTmx(buffer);
+    QCOMPARE(read.Error, QString());
+    QCOMPARE(Lines(read.Units), Lines(Units));
+}
+
+void TmxTest::refuses_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("another XML file")
+        << QByteArray("<html><body/></html>") << "This is no TMX file.";
+    QTest::newRow("cut short") << QByteArray("<tmx version=\"1.4\"><body><tu>")
+                               << "Line 1: Premature end of document.";
+}
+
+void TmxTest::refuses()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QCOMPARE(ReadTmx(buffer).Error, error);
+}
+
+void TmxTest::readsWhatPo2tmxWrites()
+{
+    QTemporaryDir folder;
+    QFile po(folder.filePath(QStringLiteral("de.po")));
+    QVERIFY(po.open(QIODevice::WriteOnly));
+    po.write("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+             "msgid \"Open &File\"\nmsgstr \"&Datei \xc3\xb6"
+             "ffnen\"\n\n"
+             "msgid \"Cancel\"\nmsgstr \"Abbrechen\"\n");
+    po.close();
+    const QString tmxPath = folder.filePath(QStringLiteral("de.tmx"));
+    const std::optional<ToolRun> run = RunTool(QStringLiteral("po2tmx"),
+        { QStringLiteral("-l"), QStringLiteral("de-DE"), po.fileName(), tmxPath });
+    if (!run)
+        QSKIP("po2tmx of translate-toolkit is not installed");
+    QCOMPARE(run->ExitCode, 0);
+    QFile tmx(tmxPath);
+    QVERIFY(tmx.open(QIODevice::ReadOnly));
+    const TmxResult read = ReadTmx(tmx);
+    QCOMPARE(read.Error, QString());
+    QCOMPARE(Lines(read.Units),
+        (QStringList {
+            u"en|Open &File|de_DE|&Datei öffnen|||"_qs, "en|Cancel|de_DE|Abbrechen|||" }));
+}
+
+void TmxTest::writesWhatTranslateToolkitReads()
+{
+    QTemporaryDir folder;
+    QFile tmx(folder.filePath(QStringLiteral("export.tmx")));
+    QVERIFY(tmx.open(QIODevice::WriteOnly));
+    WriteTmx(tmx, Units);
+    tmx.close();
+    const QString script = QStringLiteral(
+        "import sys\nfrom translate.storage import tmx\n"
+        "for unit in tmx.tmxfile.parsefile(sys.argv[1]).units:\n"
+        "    sys.stdout.buffer.write((unit.source + '|' + unit.target + '\\n').encode())\n");
+    const std::optional<ToolRun> run = RunTool(
+        QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, tmx.fileName() });
+    if (!run)
+        QSKIP("Python is not installed");
+    QCOMPARE(run->ExitCode, 0);
+    QCOMPARE(run->Output, u"Open &File|&Datei öffnen\n<b>%1</b> & more|<b>%1</b> e mais\n"_qs);
+}
+
+QTEST_GUILESS_MAIN(TmxTest)
+#include "tst_tmx.moc"
