@@ -140,17 +140,18 @@ std::optional<QString> TranslationMemory::Add(const QList<MemoryUnit>& units)
 }
 
 QHash<QString, QString> TranslationMemory::ExactTranslations(
-    const QStringList& originals, const LanguagePair& languages) const
+    const QStringList& originals, const LanguagePair& languages, const QString& exceptFile) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("SELECT translation FROM units WHERE original_hash = ?"
-                                 " AND original = ? AND %1 ORDER BY changed DESC, id DESC LIMIT 1")
+                                 " AND original = ? AND (? = '' OR file <> ?) AND %1"
+                                 " ORDER BY changed DESC, id DESC LIMIT 1")
                       .arg(LanguageFilter()));
     QHash<QString, QString> found;
     for (const QString& original : originals) {
         if (found.contains(original))
             continue;
-        BindTexts(query, { TextHash(original), original });
+        BindTexts(query, { TextHash(original), original, exceptFile, exceptFile });
         BindLanguages(query, languages);
         if (query.exec() && query.next())
             found.insert(original, query.value(0).toString());

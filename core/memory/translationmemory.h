@@ -36,9 +36,10 @@ public:
     // `least` percent; each translation once.
     Suggestions Lookup(
         const QString& text, const LanguagePair& languages, int most = 3, int least = 60) const;
-    // For each original the memory holds the same text of, the translation it got last.
-    QHash<QString, QString> ExactTranslations(
-        const QStringList& originals, const LanguagePair& languages) const;
+    // For each original the memory holds the same text of, the translation it got last, from
+    // any file but `exceptFile`.
+    QHash<QString, QString> ExactTranslations(const QStringList& originals,
+        const LanguagePair& languages, const QString& exceptFile = {}) const;
     QList<MemoryUnit> Units(const LanguagePair& languages = {}) const;
     QList<PairCount> Stats() const;
 

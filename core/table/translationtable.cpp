@@ -50,7 +50,7 @@ bool LinePair::NotTranslated() const
     if (Split == 0 || !KeyMatches)
         return false;
     const QStringView originalValue = OriginalValue();
-    return !originalValue.trimmed().isEmpty() && NewValue() == originalValue;
+    return !SameOnPurpose && !originalValue.trimmed().isEmpty() && NewValue() == originalValue;
 }
 
 // Runs for every line a view paints and every line a load checks: it looks at each line once
@@ -63,7 +63,23 @@ LinePair TranslationTable::PairAt(int index) const
     pair.Split = SplitPosition(index);
     pair.KeyMatches = index >= 0 && index < m_originalLines.Count() && index < m_newLines.Count()
         && pair.New.left(pair.Split) == pair.Original.left(pair.Split);
+    pair.SameOnPurpose = !m_sameOnPurpose.isEmpty() && pair.Split > 0
+        && m_sameOnPurpose.contains({ KeyName(index), pair.OriginalValue().toString() });
     return pair;
+}
+
+QString TranslationTable::KeyName(int index) const
+{
+    const int split = SplitPosition(index);
+    return split == 0 ? QString() : m_originalLines.Line(index).left(split - 1).trimmed();
+}
+
+void TranslationTable::SetSameOnPurpose(const SameOnPurposeMarks& marks)
+{
+    if (marks == m_sameOnPurpose)
+        return;
+    m_sameOnPurpose = marks;
+    CheckAllLines();
 }
 
 bool TranslationTable::KeyMatches(int index) const

@@ -6,6 +6,7 @@
 #include "textformat.h"
 
 #include <QObject>
+#include <QSet>
 
 // What the window shows of one entry: the two value parts and whether the value may be edited.
 struct EntryView {
@@ -38,6 +39,8 @@ struct LinePair {
     int Split = 0;
     // Both lines exist and the new one starts with the original's key part.
     bool KeyMatches = false;
+    // The value stays the same as the original's on purpose ("OK", a product name).
+    bool SameOnPurpose = false;
 
     QStringView OriginalValue() const { return Original.mid(Split); }
     QStringView NewValue() const { return New.mid(Split); }
@@ -72,6 +75,12 @@ public:
     bool NotTranslated(int index) const;
     // Kept per line, found again only for the lines that change.
     const Problems& ProblemsOf(int index) const;
+    // The key of an entry without the blanks around it: "Open" for "Open = Open".
+    QString KeyName(int index) const;
+    // Values that equal their original on purpose, by key name and original value: they count
+    // as translated.
+    using SameOnPurposeMarks = QSet<QPair<QString, QString>>;
+    void SetSameOnPurpose(const SameOnPurposeMarks& marks);
     // Kept up to date line by line as lines change, without counting the file again.
     const Progress& CurrentProgress() const { return m_progress; }
 
@@ -108,6 +117,7 @@ private:
     LineList m_newLines;
     bool m_modified = false;
     FileFormat m_newFormat;
+    SameOnPurposeMarks m_sameOnPurpose;
     QVector<Problems> m_problems;
     QVector<Progress> m_lineProgress;
     Progress m_progress;
