@@ -1,10 +1,14 @@
 #include "checkcommand.h"
 
+#include "consistency.h"
 #include "exitstatus.h"
 #include "languagefile.h"
+#include "memoryaccess.h"
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
+#include "tableunits.h"
+#include "translationmemory.h"
 #include "translationtable.h"
 
 namespace {
@@ -20,7 +24,22 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
         .arg(Quoted(table.KeyPart(index)));
 }
 
-int RunCheck(const QString& originalPath, const QString& translationPath)
+// Values marked the same on purpose in the memory count as translated; a value translated two
+// ways in the file, or otherwise than the memory translates it, is reported.
+QHash<int, Problems> CheckWithMemory(const QCommandLineParser& parser, TranslationTable& table,
+    const LanguagePair& languages, const QString& translationPath)
+{
+    const std::unique_ptr<TranslationMemory> memory = ExistingMemory(parser);
+    if (!memory)
+        return ConsistencyProblems(table);
+    const QString pair = PairName(translationPath);
+    table.SetSameOnPurpose(memory->SameOnPurpose(pair));
+    return ConsistencyProblems(
+        table, memory->ExactTranslations(TranslatedValues(table), languages, pair));
+}
+
+int RunCheck(
+    const QCommandLineParser& parser, const QString& originalPath, const QString& translationPath)
 {
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     const std::optional<ReadResult> translation = ReadOrSay(translationPath);
@@ -28,6 +47,10 @@ int RunCheck(const QString& originalPath, const QString& translationPath)
         return Failed;
     TranslationTable table;
     FillTable(table, *original, *translation);
+    const QHash<int, Problems> consistency = CheckWithMemory(parser, table,
+        PairLanguages(parser, originalPath, *original, translationPath, *translation),
+        translationPath);
+    int inconsistent = 0;
 
     const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
     for (int index = 0; index < count; ++index) {
@@ -36,17 +59,23 @@ int RunCheck(const QString& originalPath, const QString& translationPath)
             Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
         for (const Problem& problem : table.ProblemsOf(index))
             Err() << where << " warning: " << problem.Message << '\n';
+        for (const Problem& problem : consistency.value(index)) {
+            const bool note = problem.Kind == ProblemKind::DiffersFromMemory;
+            Err() << where << (note ? " note: " : " warning: ") << problem.Message << '\n';
+            inconsistent += note ? 0 : 1;
+        }
     }
-    const Progress progress = CountProgress(table);
+    Progress progress = CountProgress(table);
+    progress.Problems += inconsistent;
     Err() << progress.Translated << " of " << progress.Values << " values translated, "
           << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
           << " keys differ, " << progress.Problems << " problems" << Qt::endl;
     return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
 }
 
-int CheckFiles(const QCommandLineParser&, const QStringList& files)
+int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
 {
-    return RunCheck(files.at(0), files.value(1, NewFilePath(files.at(0))));
+    return RunCheck(parser, files.at(0), files.value(1, NewFilePath(files.at(0))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "checkcommand.h"
 #include "exitstatus.h"
 #include "infocommand.h"
+#include "memorycommand.h"
 #include "output.h"
 #include "synccommand.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The subcommands, a row each.
 QList<CliCommand> Commands()
 {
-    return { CheckCommand(), InfoCommand(), SyncCommand() };
+    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand() };
 }
 
 QString Description(const QList<CliCommand>& commands)

@@ -1,5 +1,6 @@
 #include "readinputs.h"
 
+#include "exitstatus.h"
 #include "output.h"
 #include "translationtable.h"
 
@@ -20,4 +21,27 @@ void FillTable(TranslationTable& table, const ReadResult& original, const ReadRe
     table.SetNewFormat(translation.Format);
     table.OriginalLines().Assign(original.Lines);
     table.NewLines().Assign(translation.Lines);
+}
+
+int WriteOrSay(
+    const QStringList& lines, const FileFormat& format, const QString& output, const QString& name)
+{
+    if (!output.isEmpty()) {
+        const WriteResult written = WriteLines(output, lines, format);
+        if (!written.Ok()) {
+            Err() << output << ": error: " << written.Error << Qt::endl;
+            return Failed;
+        }
+        return Clean;
+    }
+    const std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format);
+    if (!bytes) {
+        Err() << name << ": error: "
+              << QStringLiteral("%1 cannot store every character of the lines.")
+                     .arg(QString::fromLatin1(format.Encoding))
+              << Qt::endl;
+        return Failed;
+    }
+    OutBytes(*bytes);
+    return Clean;
 }

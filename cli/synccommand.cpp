@@ -22,24 +22,7 @@ int WriteSynced(const QString& originalPath, const QString& translationPath, con
         Err() << line << '\n';
     Err().flush();
 
-    if (!output.isEmpty()) {
-        const WriteResult written = WriteLines(output, synced.Lines, format);
-        if (!written.Ok()) {
-            Err() << output << ": error: " << written.Error << Qt::endl;
-            return Failed;
-        }
-        return Clean;
-    }
-    const std::optional<QByteArray> bytes = EncodeLanguageFile(synced.Lines, format);
-    if (!bytes) {
-        Err() << translationPath << ": error: "
-              << QStringLiteral("%1 cannot store every character of the synced lines.")
-                     .arg(QString::fromLatin1(format.Encoding))
-              << Qt::endl;
-        return Failed;
-    }
-    OutBytes(*bytes);
-    return Clean;
+    return WriteOrSay(synced.Lines, format, output, translationPath);
 }
 
 int Sync(const QCommandLineParser& parser, const QStringList& files)

@@ -86,6 +86,10 @@ void CliTest::reportsAndExits()
 
     QProcess cli;
     cli.setWorkingDirectory(dir.path());
+    // No translation memory of the user's own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    cli.setProcessEnvironment(environment);
     cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "clicommand.h"
+
+// quillomat-cli memory: import, import-tmx, export-tmx, fill, lookup, stats.
+CliCommand MemoryCommand();
