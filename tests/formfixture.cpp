@@ -41,6 +41,9 @@ std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
 FormFixture::FormFixture()
 {
     Program.Folder = m_dir.path();
+    // The translation memory and the settings of this window alone.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("config"))));
 }
 
 QString FormFixture::WriteFile(const QString& name, const QByteArray& bytes) const

@@ -205,6 +205,7 @@ void Form1::ConnectEvents()
     // The modified flag and the enabled state of SaveBtn are one.
     connect(&m_table, &TranslationTable::ModifiedChanged, &SaveBtn, &Button::SetEnabled);
     connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);
+    connect(&m_memory, &WindowMemory::SuggestionsFound, this, &Form1::ShowSuggestionsFound);
 }
 
 int Form1::Message(const QString& prompt, int code, const QString& title)

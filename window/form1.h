@@ -9,6 +9,7 @@
 #include "textbox.h"
 #include "textformat.h"
 #include "translationtable.h"
+#include "windowmemory.h"
 
 #include <QPointer>
 #include <QUndoStack>
@@ -17,6 +18,7 @@ class FindDialog;
 class MessageBox;
 class QAction;
 class Program;
+class SuggestionsWindow;
 
 // The program's one window. Its controls keep the names the handlers use; each group of handlers
 // lives in a file of its own, named after them; the commands beyond the design are rows of one
@@ -106,6 +108,21 @@ private:
     void ShowShortcuts();
     void ShowProgress();
 
+    void PrepareMemory(const QString& originalPath, const QString& translationPath);
+    void LookUpShownEntry();
+    void ShowSuggestionsFound();
+    QString MemoryStatus() const;
+    void ShowSuggestions();
+    void UseSuggestion(int index);
+    void UseSuggestion1();
+    void UseSuggestion2();
+    void UseSuggestion3();
+    class TranslationMemory* OpenMemoryOrSay();
+    void FillFromMemory();
+    void ToggleSameOnPurpose();
+    void RememberSaved();
+    void ChooseMemoryLocation();
+
     void SaveBtn_Click();
     bool ConfirmConversion();
     void Command6_Click();
@@ -122,6 +139,9 @@ private:
     QPointer<FindDialog> m_findDialog;
     // Stored changes of lines, undone one at a time.
     QUndoStack m_undo;
+    // Lookups in the background, marks and fills for the pair.
+    WindowMemory m_memory;
+    QPointer<SuggestionsWindow> m_suggestionsWindow;
     // The new lines as last loaded or saved, for "Revert to the saved value".
     QStringList m_savedLines;
     // The entry Text3 and Text4 show; an edit is committed only into its own line.

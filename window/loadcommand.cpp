@@ -45,6 +45,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
         m_table.SetNewFormat(translation ? translation->Format : original.Format);
         List1.Assign(original.Lines);
         List2.Assign(translation ? translation->Lines : original.Lines);
+        PrepareMemory(originalPath, newPath);
     }
     ShowFormats();
     m_undo.clear();

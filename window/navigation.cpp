@@ -19,6 +19,7 @@ void Form1::ShowEntry(int index)
         Text4.SetLocked(true);
     }
     m_shownValue = Text4.Text();
+    LookUpShownEntry();
 }
 
 // When the lists differ in length, the line selected in List2 may not be the entry shown; the

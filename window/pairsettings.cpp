@@ -9,14 +9,19 @@ namespace {
 
 QSettings PairsFile()
 {
-    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + QStringLiteral("/quillomat/pairs.ini"),
-        QSettings::IniFormat);
+    return SettingsFile(QStringLiteral("pairs.ini"));
 }
 
 const QString SpellingLanguageName = QStringLiteral("spellingLanguage");
 
 } // namespace
+
+QSettings SettingsFile(const QString& name)
+{
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/quillomat/") + name,
+        QSettings::IniFormat);
+}
 
 // A group per pair, named by a hash: paths hold characters that settings keys do not keep.
 PairSettings::PairSettings(const QString& originalPath, const QString& translationPath)

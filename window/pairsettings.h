@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QVariant>
+
+// A settings file of the program's own in the user's configuration folder.
+QSettings SettingsFile(const QString& name);
 
 // Choices the user made for one pair of files, remembered from one session to the next. A pair
 // is known by the absolute paths of its original and its translation; the choices live in the

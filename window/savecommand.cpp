@@ -29,6 +29,7 @@ void Form1::SaveBtn_Click()
     m_table.SetNewFormat(written.Written);
     ShowFormats();
     m_savedLines = lines;
+    RememberSaved();
     Text2.SetEnabled(false);
     Text1.SetEnabled(true);
     m_table.SetModified(false);

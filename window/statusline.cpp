@@ -9,5 +9,6 @@ void Form1::ShowProgress()
                            .arg(progress.Values)
                            .arg(progress.KeysDiffer)
                            .arg(progress.Problems)
-                           .arg(DescribeFormat(m_table.NewFormat())));
+                           .arg(DescribeFormat(m_table.NewFormat()))
+        + MemoryStatus());
 }

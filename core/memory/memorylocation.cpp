@@ -6,8 +6,9 @@
 
 QString DefaultMemoryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/memory/translation-memory.sqlite");
+    // The window and the command line share it, whatever each program is called.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/quillomat/memory/translation-memory.sqlite");
 }
 
 MemoryLocation ParseMemoryLocation(const QString& pathOrAddress)

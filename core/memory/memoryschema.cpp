@@ -75,18 +75,36 @@ std::optional<QString> Run(QSqlDatabase& database, const QStringList& statements
     return std::nullopt;
 }
 
+// Two connections may open a new memory at once (the window's and its lookups'): the one that
+// takes the write lock first makes the tables, the other then finds them.
+bool LockSchema(QSqlDatabase& database, bool server)
+{
+    QSqlQuery query(database);
+    if (!server)
+        return query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    return database.transaction()
+        && query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(72530126)"));
+}
+
 } // namespace
 
 std::optional<QString> PrepareSchema(QSqlDatabase& database, bool server)
 {
-    const std::optional<int> version = SchemaVersion(database, server);
-    if (!version)
-        return Tr("The memory cannot be read: %1").arg(database.lastError().text());
-    if (*version > MemorySchemaVersion)
-        return Tr("The memory was made by a newer version of the program.");
-    if (*version == MemorySchemaVersion)
+    std::optional<int> version = SchemaVersion(database, server);
+    if (version == MemorySchemaVersion)
         return std::nullopt;
-    database.transaction();
+    if (!LockSchema(database, server))
+        return Tr("The memory cannot be read: %1").arg(database.lastError().text());
+    version = SchemaVersion(database, server);
+    if (!version || *version > MemorySchemaVersion) {
+        database.rollback();
+        return version ? Tr("The memory was made by a newer version of the program.")
+                       : Tr("The memory cannot be read: %1").arg(database.lastError().text());
+    }
+    if (*version == MemorySchemaVersion) {
+        database.commit();
+        return std::nullopt;
+    }
     std::optional<QString> failed = Run(database, CommonTables, server);
     if (!failed)
         failed = Run(database, server ? ServerIndex : FileIndex, server);

@@ -40,8 +40,12 @@ std::optional<QString> CreatePrivateFile(const QString& path)
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     QFile created(path);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // Another connection may have made it a moment ago.
+        if (QFileInfo::exists(path))
+            return std::nullopt;
         return Tr("The memory %1 cannot be made: %2").arg(path, created.errorString());
+    }
     created.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return std::nullopt;
 }

@@ -79,7 +79,9 @@ void TranslationTable::SetSameOnPurpose(const SameOnPurposeMarks& marks)
     if (marks == m_sameOnPurpose)
         return;
     m_sameOnPurpose = marks;
-    CheckAllLines();
+    // Checks the lines again and repaints their markers in every view.
+    if (m_newLines.Count() > 0)
+        emit m_newLines.dataChanged(m_newLines.index(0), m_newLines.index(m_newLines.Count() - 1));
 }
 
 bool TranslationTable::KeyMatches(int index) const

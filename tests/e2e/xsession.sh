@@ -2,6 +2,8 @@
 # ended and waited for on exit; print_logs shows the end of each log in it, for a failure.
 open_work_folder() {
   work=$(mktemp -d)
+  # The program's translation memory and settings stay in the work folder too.
+  export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
   pids=()
   trap end_work EXIT
 }

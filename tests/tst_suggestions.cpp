@@ -1,0 +1,160 @@
+#include "formfixture.h"
+#include "suggestionswindow.h"
+#include "tableunits.h"
+#include "translationmemory.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+const QByteArray Original = "[Main]\nOpen=Open the file\nCancel=Cancel\nHelp=Help\nQuit=Cancel\n";
+
+// The user's own memory, as the window finds it, holding a few units.
+void FillMemory()
+{
+    TranslationMemory memory;
+    QVERIFY(!memory.Open(ParseMemoryLocation({})));
+    const auto unit = [](const char* original, const char* translation) {
+        return MemoryUnit { QString::fromUtf8(original), QString::fromUtf8(translation),
+            QStringLiteral("en"), QStringLiteral("de"), {}, {}, QDateTime::currentDateTimeUtc() };
+    };
+    QVERIFY(!memory.Add({ unit("Cancel", "Abbruch"), unit("Cancel", "Abbrechen"),
+        unit("Open a file", "Eine Datei öffnen"), unit("Help", "Hilfe") }));
+}
+
+void Trigger(Form1& form, const QString& text)
+{
+    for (QAction* action : form.List2.Widget()->actions()) {
+        if (action->text() == text)
+            return action->trigger();
+    }
+    QFAIL(qPrintable(QStringLiteral("no command ") + text));
+}
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+        items.append(list->item(row)->text().section(u'\n', 0, 0));
+    return items;
+}
+
+} // namespace
+
+class SuggestionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowFollowsTheLine();
+    void takesASuggestionAsOneEdit();
+    void fillsAsOneUndoStep();
+    void marksSameOnPurpose();
+    void learnsWhatASaveWrites();
+    void refusesAPasswordInTheSettings();
+};
+
+void SuggestionsTest::windowFollowsTheLine()
+{
+    FormFixture fixture;
+    FillMemory();
+    Form1& form = fixture.StartLoaded(Original);
+    fixture.Key(form.Text4.Widget(), Qt::Key_M, Qt::ControlModifier);
+    auto* window = form.findChild<SuggestionsWindow*>();
+    QVERIFY(window && window->isVisible());
+    QTRY_COMPARE(Items(window->List()),
+        (QStringList { u"Ctrl+1   100%   Abbrechen"_qs, u"Ctrl+2   100%   Abbruch"_qs }));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Up);
+    QTRY_COMPARE(Items(window->List()), QStringList { u"Ctrl+1   76%   Eine Datei öffnen"_qs });
+    QTRY_VERIFY(form.StatusLine.Widget()->text().endsWith(u" · memory: 76% (Ctrl+1)"_qs));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Up);
+    QTRY_COMPARE(Items(window->List()), QStringList { "No suggestions for this line." });
+}
+
+void SuggestionsTest::takesASuggestionAsOneEdit()
+{
+    FormFixture fixture;
+    FillMemory();
+    Form1& form = fixture.StartLoaded(Original);
+    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
+    fixture.Key(form.Text4.Widget(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(form.Text4.Text(), QStringLiteral("Abbruch"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(form.Text4.Text(), QStringLiteral("Abbrechen"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form.Text4.Text(), QStringLiteral("Abbruch"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    QCOMPARE(form.List2.Line(2), QStringLiteral("Cancel=Abbruch"));
+}
+
+void SuggestionsTest::fillsAsOneUndoStep()
+{
+    FormFixture fixture;
+    FillMemory();
+    Form1& form = fixture.StartLoaded(Original,
+        "[Main]\nOpen=Open the file\nCancel=Cancel\n"
+        "Help=Helpe\nQuit=Cancel\n");
+    Trigger(form, QStringLiteral("Fill from memory"));
+    QCOMPARE(Lines(form.List2),
+        (QStringList {
+            "[Main]", "Open=Open the file", "Cancel=Abbrechen", "Help=Helpe", "Quit=Abbrechen" }));
+    QCOMPARE(fixture.Messages.Shown.last().Prompt,
+        QStringLiteral("Filled 2 of 3 values not translated from exact matches in the memory."));
+    QVERIFY(form.SaveBtn.Enabled());
+    fixture.Key(form.List2.Widget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Lines(form.List2),
+        (QStringList {
+            "[Main]", "Open=Open the file", "Cancel=Cancel", "Help=Helpe", "Quit=Cancel" }));
+}
+
+void SuggestionsTest::marksSameOnPurpose()
+{
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(Original);
+    QCOMPARE(form.Table().CurrentProgress().Translated, 0);
+    form.List1.SetSelected(3);
+    Trigger(form, QStringLiteral("Same on purpose (mark or unmark)"));
+    QCOMPARE(form.Table().CurrentProgress().Translated, 1);
+    QCOMPARE(form.Table().MarkerOf(3), LineMarker::None);
+    TranslationMemory memory;
+    QVERIFY(!memory.Open(ParseMemoryLocation({})));
+    QCOMPARE(memory.SameOnPurpose(PairName(fixture.Path(QStringLiteral("Language.ini.New")))),
+        (QSet<QPair<QString, QString>> { { QStringLiteral("Help"), QStringLiteral("Help") } }));
+    Trigger(form, QStringLiteral("Same on purpose (mark or unmark)"));
+    QCOMPARE(form.Table().CurrentProgress().Translated, 0);
+}
+
+void SuggestionsTest::learnsWhatASaveWrites()
+{
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(Original);
+    fixture.TypeAndEnter(QStringLiteral("Abbrechen"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_S, Qt::ControlModifier);
+    TranslationMemory memory;
+    QVERIFY(!memory.Open(ParseMemoryLocation({})));
+    QTRY_COMPARE(memory.Stats().size(), 1);
+    const Suggestions found = memory.Lookup(QStringLiteral("Cancel"), {});
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().Unit.Translation, QStringLiteral("Abbrechen"));
+    QCOMPARE(found.first().Unit.Key, QStringLiteral("Cancel"));
+}
+
+void SuggestionsTest::refusesAPasswordInTheSettings()
+{
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(Original);
+    fixture.Messages.TextAnswers = { QStringLiteral("postgresql://anna:secret@db.example/team") };
+    Trigger(form, QStringLiteral("Translation memory\u2026"));
+    QCOMPARE(fixture.Messages.Shown.last().Code, int(MessageBox::Exclamation));
+    QVERIFY(!fixture.Messages.Shown.last().Prompt.contains(QStringLiteral("secret")));
+    QCOMPARE(WindowMemory::SavedLocation(), QString());
+    fixture.Messages.TextAnswers = { QStringLiteral("postgresql://anna@db.example/team") };
+    Trigger(form, QStringLiteral("Translation memory\u2026"));
+    QCOMPARE(WindowMemory::SavedLocation(), QStringLiteral("postgresql://anna@db.example/team"));
+}
+
+QTEST_MAIN(SuggestionsTest)
+#include "tst_suggestions.moc"

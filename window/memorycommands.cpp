@@ -1,0 +1,141 @@
+#include "consistency.h"
+#include "form1.h"
+#include "language.h"
+#include "memoryfill.h"
+#include "suggestionswindow.h"
+#include "tableunits.h"
+
+// The pair just loaded: its languages for lookups, its same-on-purpose marks for the progress.
+void Form1::PrepareMemory(const QString& originalPath, const QString& translationPath)
+{
+    m_memory.SetPair(PairName(translationPath),
+        { DetectLanguage(originalPath, List1.Lines()).Code,
+            DetectLanguage(translationPath, List2.Lines()).Code });
+    QString failure;
+    if (TranslationMemory* memory = m_memory.Open(failure))
+        m_table.SetSameOnPurpose(memory->SameOnPurpose(m_memory.Pair()));
+}
+
+// Looks the shown original value up in the background; the suggestions come when found.
+void Form1::LookUpShownEntry()
+{
+    m_memory.LookUp(Text3.Text());
+}
+
+void Form1::ShowSuggestionsFound()
+{
+    if (m_suggestionsWindow)
+        m_suggestionsWindow->Show(m_memory.Found(), m_memory.Address());
+    ShowProgress();
+}
+
+QString Form1::MemoryStatus() const
+{
+    const Suggestions& found = m_memory.Found();
+    if (found.isEmpty())
+        return {};
+    return tr(" \u00B7 memory: %1% (Ctrl+1)").arg(found.first().Percent);
+}
+
+void Form1::ShowSuggestions()
+{
+    if (!m_suggestionsWindow) {
+        m_suggestionsWindow = new SuggestionsWindow(this);
+        connect(m_suggestionsWindow, &SuggestionsWindow::Chosen, this, &Form1::UseSuggestion);
+    }
+    m_suggestionsWindow->Show(m_memory.Found(), m_memory.Address());
+    m_suggestionsWindow->show();
+    m_suggestionsWindow->raise();
+}
+
+// Into Text4 as one edit its own undo takes back; stored like typing, when the line is left.
+void Form1::UseSuggestion(int index)
+{
+    const Suggestions& found = m_memory.Found();
+    if (index < found.size() && Text4.Enabled() && !Text4.Locked())
+        Text4.ReplaceText(found.at(index).Unit.Translation);
+}
+
+void Form1::UseSuggestion1()
+{
+    UseSuggestion(0);
+}
+
+void Form1::UseSuggestion2()
+{
+    UseSuggestion(1);
+}
+
+void Form1::UseSuggestion3()
+{
+    UseSuggestion(2);
+}
+
+TranslationMemory* Form1::OpenMemoryOrSay()
+{
+    QString failure;
+    TranslationMemory* memory = m_memory.Open(failure);
+    if (!memory)
+        Message(failure, MessageBox::Critical, tr("Translation memory"));
+    return memory;
+}
+
+// Exact matches only, into values not translated yet; one step of undo.
+void Form1::FillFromMemory()
+{
+    CommitEdit();
+    TranslationMemory* memory = OpenMemoryOrSay();
+    if (!memory)
+        return;
+    const QStringList waiting = UntranslatedValues(m_table);
+    const QList<FilledLine> fills
+        = ExactFills(m_table, memory->ExactTranslations(waiting, m_memory.Languages()));
+    if (!fills.isEmpty()) {
+        m_undo.beginMacro(tr("Fill from memory"));
+        for (const FilledLine& fill : fills)
+            SetLineUndoably(fill.Index, fill.Line);
+        m_undo.endMacro();
+    }
+    Message(tr("Filled %1 of %2 values not translated from exact matches in the memory.")
+                .arg(fills.size())
+                .arg(waiting.size()),
+        MessageBox::Information, tr("Fill from memory"));
+}
+
+// Marks the selected value as the same as its original on purpose, or takes the mark back.
+void Form1::ToggleSameOnPurpose()
+{
+    const int index = List2.Selected();
+    TranslationMemory* memory = m_table.SplitPosition(index) > 0 ? OpenMemoryOrSay() : nullptr;
+    if (!memory)
+        return;
+    const QPair<QString, QString> mark { m_table.KeyName(index),
+        m_table.ViewEntry(index).OriginalValue };
+    const bool marked = !memory->SameOnPurpose(m_memory.Pair()).contains(mark);
+    if (const std::optional<QString> failed
+        = memory->MarkSameOnPurpose(m_memory.Pair(), mark.first, mark.second, marked)) {
+        Message(*failed, MessageBox::Critical, tr("Translation memory"));
+        return;
+    }
+    m_table.SetSameOnPurpose(memory->SameOnPurpose(m_memory.Pair()));
+}
+
+// What a save wrote, learnt in the background.
+void Form1::RememberSaved()
+{
+    m_memory.Remember(TranslatedUnits(m_table, m_memory.Languages(), m_memory.Pair()));
+}
+
+void Form1::ChooseMemoryLocation()
+{
+    const std::optional<QString> location = m_messages.AskText(this, tr("Translation memory"),
+        tr("A file, or a postgresql:// address without a password (empty: your own file):"));
+    if (!location)
+        return;
+    if (const std::optional<QString> refused = WindowMemory::SaveLocation(*location)) {
+        Message(*refused, MessageBox::Exclamation, tr("Translation memory"));
+        return;
+    }
+    m_memory.Reopen();
+    LookUpShownEntry();
+}

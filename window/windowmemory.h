@@ -1,0 +1,58 @@
+#pragma once
+
+#include "memorylocation.h"
+#include "memoryunit.h"
+#include "translationmemory.h"
+
+#include <QObject>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+class MemoryWorker;
+
+// The translation memory as the window uses it: lookups and additions on a thread of their own,
+// so that typing and moving never wait for the database, the newest lookup winning; marks and
+// fills on the window's own connection.
+class WindowMemory : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowMemory(QObject* parent = nullptr);
+    ~WindowMemory() override;
+
+    // The memory the settings name: the user's own file unless a file or server is set.
+    static QString SavedLocation();
+    // Refuses an address that holds a password; gives why.
+    static std::optional<QString> SaveLocation(const QString& location);
+    void Reopen();
+    // The memory's file or server, fit to show: no password.
+    QString Address() const { return ParseMemoryLocation(SavedLocation()).Address; }
+
+    // The pair the window works on, and its languages.
+    void SetPair(const QString& pair, const LanguagePair& languages);
+    const QString& Pair() const { return m_pair; }
+    const LanguagePair& Languages() const { return m_languages; }
+
+    void LookUp(const QString& text);
+    // The suggestions for the text looked up last, once they are found.
+    const Suggestions& Found() const { return m_found; }
+    void Remember(const QList<MemoryUnit>& units);
+
+    // The window's own connection, opened on first use; nothing, with the reason, when the
+    // memory cannot be opened.
+    TranslationMemory* Open(QString& failure);
+
+signals:
+    void SuggestionsFound();
+
+private:
+    void Delivered(quint64 request, const Suggestions& found);
+
+    QThread m_thread;
+    MemoryWorker* m_worker;
+    std::shared_ptr<std::atomic<quint64>> m_latest;
+    std::unique_ptr<TranslationMemory> m_memory;
+    QString m_pair;
+    LanguagePair m_languages;
+    Suggestions m_found;
+};
