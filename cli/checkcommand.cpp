@@ -3,6 +3,7 @@
 #include "consistency.h"
 #include "exitstatus.h"
 #include "languagefile.h"
+#include "loadpair.h"
 #include "memoryaccess.h"
 #include "output.h"
 #include "progress.h"
@@ -41,19 +42,16 @@ QHash<int, Problems> CheckWithMemory(const QCommandLineParser& parser, Translati
 int RunCheck(
     const QCommandLineParser& parser, const QString& originalPath, const QString& translationPath)
 {
-    const std::optional<ReadResult> original = ReadOrSay(originalPath);
-    const std::optional<ReadResult> translation = ReadOrSay(translationPath);
-    if (!original || !translation)
-        return Failed;
     TranslationTable table;
-    FillTable(table, *original, *translation);
+    if (!SayFailures(Load(table, originalPath, translationPath, MissingTranslation::Fails)))
+        return Failed;
     const QHash<int, Problems> consistency = CheckWithMemory(parser, table,
-        PairLanguages(parser, originalPath, *original, translationPath, *translation),
+        PairLanguages(parser, originalPath, table.OriginalLines().Lines(), translationPath,
+            table.NewLines().Lines()),
         translationPath);
     int inconsistent = 0;
 
-    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < table.EntryCount(); ++index) {
         const QString where = translationPath + u':' + QString::number(index + 1) + u':';
         if (!table.KeyMatches(index))
             Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
@@ -67,9 +65,7 @@ int RunCheck(
     }
     Progress progress = CountProgress(table);
     progress.Problems += inconsistent;
-    Err() << progress.Translated << " of " << progress.Values << " values translated, "
-          << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
-          << " keys differ, " << progress.Problems << " problems" << Qt::endl;
+    Err() << DescribeProgress(progress).join(QStringLiteral(", ")) << Qt::endl;
     return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
 }
 

@@ -49,12 +49,13 @@ LanguagePair GivenLanguages(const QCommandLineParser& parser)
 }
 
 LanguagePair PairLanguages(const QCommandLineParser& parser, const QString& originalPath,
-    const ReadResult& original, const QString& translationPath, const ReadResult& translation)
+    const QStringList& originalLines, const QString& translationPath,
+    const QStringList& translationLines)
 {
     LanguagePair languages = GivenLanguages(parser);
     if (languages.Source.isEmpty())
-        languages.Source = DetectLanguage(originalPath, original.Lines).Code;
+        languages.Source = DetectLanguage(originalPath, originalLines).Code;
     if (languages.Target.isEmpty())
-        languages.Target = DetectLanguage(translationPath, translation.Lines).Code;
+        languages.Target = DetectLanguage(translationPath, translationLines).Code;
     return languages;
 }

@@ -18,6 +18,7 @@ std::unique_ptr<TranslationMemory> ExistingMemory(const QCommandLineParser& pars
 
 // The languages of a pair: --from and --to where given, else what the files' names and lines say.
 LanguagePair PairLanguages(const QCommandLineParser& parser, const QString& originalPath,
-    const ReadResult& original, const QString& translationPath, const ReadResult& translation);
+    const QStringList& originalLines, const QString& translationPath,
+    const QStringList& translationLines);
 // --from and --to alone, empty where not given.
 LanguagePair GivenLanguages(const QCommandLineParser& parser);

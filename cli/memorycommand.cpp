@@ -43,7 +43,7 @@ int Import(const QCommandLineParser& parser, TranslationMemory& memory, const Ar
             continue;
         }
         const LanguagePair languages
-            = PairLanguages(parser, files.at(0), *original, path, *translation);
+            = PairLanguages(parser, files.at(0), original->Lines, path, translation->Lines);
         status = qMax(status,
             AddOrSay(memory,
                 PairedUnits(original->Lines, translation->Lines, languages, PairName(path)), path));
@@ -84,17 +84,15 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Argu
         return UsageError(parser, QStringLiteral("memory fill needs ORIGINAL TRANSLATION"));
     if (parser.isSet(QStringLiteral("output")) && parser.isSet(QStringLiteral("in-place")))
         return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
-    const std::optional<ReadResult> original = ReadOrSay(files.at(0));
-    const std::optional<ReadResult> translation = ReadOrSay(files.at(1));
-    if (!original || !translation)
-        return Failed;
     TranslationTable table;
-    FillTable(table, *original, *translation);
+    if (!SayFailures(Load(table, files.at(0), files.at(1), MissingTranslation::Fails)))
+        return Failed;
     const QStringList waiting = UntranslatedValues(table);
     const QList<FilledLine> fills = ExactFills(table,
-        memory.ExactTranslations(
-            waiting, PairLanguages(parser, files.at(0), *original, files.at(1), *translation)));
-    QStringList lines = translation->Lines;
+        memory.ExactTranslations(waiting,
+            PairLanguages(parser, files.at(0), table.OriginalLines().Lines(), files.at(1),
+                table.NewLines().Lines())));
+    QStringList lines = table.NewLines().Lines();
     for (const FilledLine& fill : fills)
         lines[fill.Index] = fill.Line;
     Err() << "Filled " << fills.size() << " of " << waiting.size() << " values not translated."
@@ -102,7 +100,7 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Argu
     const QString output = parser.isSet(QStringLiteral("in-place"))
         ? files.at(1)
         : parser.value(QStringLiteral("output"));
-    return WriteOrSay(lines, translation->Format, output, files.at(1));
+    return WriteOrSay(lines, table.NewFormat(), output, files.at(1));
 }
 
 int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts)

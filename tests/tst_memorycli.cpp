@@ -89,7 +89,7 @@ void MemoryCliTest::runs_data()
                u"new.de.ini:3: note: The memory translates the same original as “Abbrechen”."_qs,
                u"new.de.ini:5: warning: Line 3 translates the same original as “Anullieren”."_qs,
                u"new.de.ini:5: note: The memory translates the same original as “Abbrechen”."_qs,
-               "3 of 4 values translated, 1 not translated, 0 keys differ, 2 problems",
+               "3 of 4 values translated, 0 keys differ, 2 problems",
            };
     QTest::newRow("a password in the address is never used nor shown")
         << Commands {}

@@ -17,6 +17,8 @@ enum class ProblemKind {
     Blanks,
     // The original ends in . : ! ? or … and the translation does not.
     EndPunctuation,
+    // A word the spelling dictionary of the translation's language does not know.
+    Spelling,
     // The same original value stands translated another way on another line of the file.
     Inconsistent,
     // A note: the translation memory holds another translation of this exact original.
@@ -38,17 +40,6 @@ using Problems = QList<Problem>;
 
 // The problems of one translated value against its original value.
 Problems CheckEntry(QStringView originalValue, QStringView newValue);
-
-// Where a token stands in a text: its first character and its length.
-struct TextSpan {
-    qsizetype Start = 0;
-    qsizetype Length = 0;
-};
-
-// The placeholders of a text as the checks read them, broken ones included, in their order.
-QList<TextSpan> PlaceholderSpans(QStringView text);
-// The single "&" that mark access keys, as the checks count them.
-QList<qsizetype> AccessKeyPositions(QStringView text);
 
 // A token as the messages name it, between typographic quotes.
 QString Quoted(QStringView token);

@@ -1,6 +1,6 @@
 #include "matchscore.h"
 
-#include "entrychecks.h"
+#include "markup.h"
 
 #include <QList>
 #include <algorithm>
@@ -8,28 +8,29 @@
 
 namespace {
 
-// The units the distance counts: characters (a surrogate pair is one), whole placeholders;
-// access keys left out.
+// The units the distance counts: characters (a surrogate pair is one), whole placeholders and
+// escapes; access keys left out.
 QList<QStringView> Units(QStringView text)
 {
-    const QList<TextSpan> placeholders = PlaceholderSpans(text);
-    const QList<qsizetype> accessKeys = AccessKeyPositions(text);
+    const QList<MarkupToken> markup = FindMarkup(text);
     QList<QStringView> units;
     units.reserve(text.size());
-    auto placeholder = placeholders.begin();
+    auto token = markup.begin();
     for (qsizetype i = 0; i < text.size();) {
-        if (placeholder != placeholders.end() && placeholder->Start == i) {
-            units.append(text.sliced(i, placeholder->Length));
-            i += placeholder->Length;
-            ++placeholder;
+        while (token != markup.end() && token->Start < i)
+            ++token;
+        if (token != markup.end() && token->Start == i) {
+            if (token->Type != MarkupToken::AccessKey)
+                units.append(text.sliced(i, token->Length));
+            i += token->Length;
+            ++token;
             continue;
         }
         const qsizetype length
             = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
             ? 2
             : 1;
-        if (!accessKeys.contains(i))
-            units.append(text.sliced(i, length));
+        units.append(text.sliced(i, length));
         i += length;
     }
     return units;
