@@ -2,6 +2,7 @@
 // baseline it is judged against; the goals are printed at the end, one line each.
 #include "formfixture.h"
 #include "generatedfile.h"
+#include "goalreporter.h"
 #include "languagefile.h"
 #include "quietoffscreen.h"
 
@@ -178,22 +179,6 @@ void BM_LoadAndSaveHugeValue(benchmark::State& state)
         form.SaveBtn.Widget()->click();
     }
 }
-
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    // With repetitions, each figure is the median of the repetitions.
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !Times.count(run.run_name.str()))
-                Times[run.run_name.str()] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> Times;
-};
 
 void PrintRatio(const std::string& figure, double measured, double baseline, double goal)
 {

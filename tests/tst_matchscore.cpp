@@ -34,7 +34,8 @@ void MatchScoreTest::scores_data()
                                                                << "O&pen" << 99;
     QTest::newRow("access key dropped") << "&Save as"
                                         << "Save as" << 99;
-    QTest::newRow("double ampersand is one character") << "A && B" << "A B" << 60;
+    QTest::newRow("double ampersand is one character") << "A && B"
+                                                       << "A B" << 60;
     QTest::newRow("placeholder is one character") << "Copy %1 files"
                                                   << "Copy %2 files" << 91;
     QTest::newRow("other printf conversion") << "%d files"

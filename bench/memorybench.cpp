@@ -1,0 +1,177 @@
+// Speed of the translation memory: a lookup against 1,000,000 units, importing 100,000 units,
+// and Load of a 32,767-line pair with a full memory beside an empty one.
+#include "formfixture.h"
+#include "generatedfile.h"
+#include "goalreporter.h"
+#include "quietoffscreen.h"
+#include "tableunits.h"
+#include "translationmemory.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace {
+
+constexpr int LookupUnits = 1000000;
+constexpr int ImportUnits = 100000;
+
+// Sentences of three to twelve words from a vocabulary of 3,000, the same for every run.
+class Sentences {
+public:
+    Sentences()
+        : m_random(20261213)
+    {
+        for (int i = 0; i < 3000; ++i) {
+            QString word;
+            const int length = 2 + int(m_random.bounded(9));
+            for (int c = 0; c < length; ++c)
+                word += QChar(u'a' + char16_t(m_random.bounded(26)));
+            m_words.append(word);
+        }
+    }
+
+    QString Next()
+    {
+        QStringList words;
+        const int count = 3 + int(m_random.bounded(10));
+        for (int i = 0; i < count; ++i)
+            words.append(m_words.at(int(m_random.bounded(qsizetype(m_words.size())))));
+        words.first()[0] = words.first().at(0).toUpper();
+        return words.join(u' ');
+    }
+
+    QList<MemoryUnit> Units(int count)
+    {
+        QList<MemoryUnit> units;
+        units.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const QString original = Next();
+            units.append({ original, original.toUpper(), QStringLiteral("en"), QStringLiteral("de"),
+                QStringLiteral("Key%1").arg(i), QStringLiteral("de.ini"), {} });
+        }
+        return units;
+    }
+
+private:
+    QRandomGenerator m_random;
+    QStringList m_words;
+};
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// Kept across runs in the build folder: filling it takes a minute.
+QString MillionUnitMemory()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/million.sqlite");
+    TranslationMemory memory;
+    if (memory.Open(ParseMemoryLocation(path)))
+        qFatal("cannot open %s", qPrintable(path));
+    if (memory.Stats().value(0).Units < LookupUnits) {
+        Sentences sentences;
+        for (int i = 0; i < LookupUnits / ImportUnits; ++i)
+            memory.Add(sentences.Units(ImportUnits));
+    }
+    return path;
+}
+
+// Texts a translator looks up: originals with one word changed, and sentences never seen.
+QStringList Queries()
+{
+    Sentences sentences;
+    QStringList queries;
+    for (int i = 0; i < 50; ++i) {
+        QStringList words = sentences.Next().split(u' ');
+        queries.append(words.join(u' '));
+        words[words.size() / 2] = QStringLiteral("changed");
+        queries.append(words.join(u' '));
+    }
+    return queries;
+}
+
+void BM_Lookup(benchmark::State& state)
+{
+    static const QString path = MillionUnitMemory();
+    TranslationMemory memory;
+    memory.Open(ParseMemoryLocation(path));
+    const QStringList queries = Queries();
+    qsizetype next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(memory.Lookup(
+            queries.at(next++ % queries.size()), { QStringLiteral("en"), QStringLiteral("de") }));
+    }
+}
+
+void BM_Import(benchmark::State& state)
+{
+    const QList<MemoryUnit> units = Sentences().Units(ImportUnits);
+    int run = 0;
+    for (auto _ : state) {
+        TranslationMemory memory;
+        memory.Open(
+            ParseMemoryLocation(Folder().filePath(QStringLiteral("import-%1.sqlite").arg(run++))));
+        memory.Add(units);
+    }
+}
+
+// Load with the user's memory empty, or holding the pair's own values and 1,000 marks.
+void BM_LoadWithMemory(benchmark::State& state)
+{
+    FormFixture fixture;
+    const QByteArray bytes = GeneratedLanguageFile(32767, QStringLiteral("UTF-8"));
+    if (state.range(0) == 1) {
+        fixture.WriteFile(QStringLiteral("Language.ini"), bytes);
+        const QString translation = fixture.WriteFile(QStringLiteral("Language.ini.New"), bytes);
+        TranslationMemory memory;
+        memory.Open(ParseMemoryLocation({}));
+        memory.Add(Sentences().Units(ImportUnits));
+        for (int i = 0; i < 1000; ++i) {
+            memory.MarkSameOnPurpose(PairName(translation), QStringLiteral("Key%1").arg(i),
+                QStringLiteral("Value"), true);
+        }
+    }
+    Form1& form = fixture.StartLoaded(bytes, bytes);
+    for (auto _ : state) {
+        form.Command4.Widget()->click();
+        form.repaint();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    SilenceOffscreenSizeHints();
+    QApplication application(argc, argv);
+    BENCHMARK(BM_Lookup)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1);
+    BENCHMARK(BM_LoadWithMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto& t = reporter.Times;
+    const double lookup = t["BM_Lookup"];
+    const double import = t["BM_Import/iterations:1"];
+    const double empty = t["BM_LoadWithMemory/0"];
+    const double full = t["BM_LoadWithMemory/1"];
+    printf("\n");
+    if (lookup > 0)
+        printf("Memory lookup among 1,000,000 units: %.2f ms (goal at most 5 ms) %s\n", lookup,
+            lookup <= 5 ? "ok" : "MISS");
+    if (import > 0)
+        printf("Memory import of 100,000 units: %.0f ms (goal under 5000 ms) %s\n", import,
+            import < 5000 ? "ok" : "MISS");
+    if (empty > 0 && full > 0)
+        printf("Load of 32767 lines with a full memory vs an empty one: %.2fx (goal at most 1.1x) "
+               "%s\n",
+            full / empty, full / empty <= 1.1 ? "ok" : "MISS");
+    return 0;
+}

@@ -1,0 +1,134 @@
+#include "translationmemory.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+
+// The folder of PostgreSQL's server programs, empty when none is installed.
+QString ServerPrograms()
+{
+    const QStringList versions
+        = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& version : versions) {
+        const QString bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(version);
+        if (QFile::exists(bin + QStringLiteral("/initdb")))
+            return bin;
+    }
+    return {};
+}
+
+// initdb refuses to run as root: there the server runs as the postgres user.
+bool Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    if (geteuid() == 0)
+        process.start(QStringLiteral("runuser"),
+            QStringList {
+                QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program }
+                + arguments);
+    else
+        process.start(program, arguments);
+    process.waitForFinished(120000);
+    if (process.exitCode() != 0)
+        qWarning("%s", process.readAllStandardError().constData());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
+
+// A team's memory on a throwaway server of its own, on a Unix socket in a temporary folder.
+class PostgresMemoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sharesUnitsAndMarks();
+    void findsCloseOnesThroughTrigrams();
+
+private:
+    QString Address() const;
+
+    QString m_bin;
+    QTemporaryDir m_folder;
+    bool m_started = false;
+};
+
+void PostgresMemoryTest::initTestCase()
+{
+    m_bin = ServerPrograms();
+    if (m_bin.isEmpty())
+        QSKIP("PostgreSQL's server programs are not installed (Debian package postgresql)");
+    QVERIFY(m_folder.isValid());
+    QFile::setPermissions(m_folder.path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const QString data = m_folder.filePath(QStringLiteral("data"));
+    QVERIFY(Run(m_bin + QStringLiteral("/initdb"),
+        { QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"),
+            QStringLiteral("-U"), QStringLiteral("memory"), QStringLiteral("--no-sync") }));
+    QVERIFY(Run(m_bin + QStringLiteral("/pg_ctl"),
+        { QStringLiteral("-D"), data, QStringLiteral("-l"),
+            m_folder.filePath(QStringLiteral("log")), QStringLiteral("-o"),
+            QStringLiteral("-k %1 -c listen_addresses= -c fsync=off").arg(m_folder.path()),
+            QStringLiteral("-w"), QStringLiteral("start") }));
+    m_started = true;
+}
+
+void PostgresMemoryTest::cleanupTestCase()
+{
+    if (m_started) {
+        Run(m_bin + QStringLiteral("/pg_ctl"),
+            { QStringLiteral("-D"), m_folder.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+                QStringLiteral("immediate"), QStringLiteral("stop") });
+    }
+}
+
+QString PostgresMemoryTest::Address() const
+{
+    return QStringLiteral("postgresql://memory@/postgres?host=%1").arg(m_folder.path());
+}
+
+void PostgresMemoryTest::sharesUnitsAndMarks()
+{
+    TranslationMemory anna;
+    QCOMPARE(anna.Open(ParseMemoryLocation(Address())), std::nullopt);
+    QCOMPARE(
+        anna.Add({ { QStringLiteral("Cancel"), QStringLiteral("Abbrechen"), QStringLiteral("en"),
+            QStringLiteral("de"), QStringLiteral("Cancel"), QStringLiteral("de.ini"), {} } }),
+        std::nullopt);
+    QCOMPARE(anna.MarkSameOnPurpose(
+                 QStringLiteral("/p/de.ini"), QStringLiteral("Ok"), QStringLiteral("OK"), true),
+        std::nullopt);
+
+    TranslationMemory ben;
+    QCOMPARE(ben.Open(ParseMemoryLocation(Address())), std::nullopt);
+    const Suggestions found = ben.Lookup(QStringLiteral("Cancel"), { {}, QStringLiteral("de") });
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().Percent, 100);
+    QCOMPARE(found.first().Unit.Translation, QStringLiteral("Abbrechen"));
+    QCOMPARE(ben.SameOnPurpose(QStringLiteral("/p/de.ini")).size(), 1);
+    QCOMPARE(ben.Stats().first().Units, 1);
+}
+
+void PostgresMemoryTest::findsCloseOnesThroughTrigrams()
+{
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(Address())), std::nullopt);
+    QCOMPARE(memory.Add({ { QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"),
+                              QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} },
+                 { QStringLiteral("Close the window"), QStringLiteral("Fenster schließen"),
+                     QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} } }),
+        std::nullopt);
+    const Suggestions found = memory.Lookup(QStringLiteral("Open the files"), {});
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().Percent, 92);
+    QCOMPARE(found.first().Unit.Translation, QStringLiteral("Datei öffnen"));
+}
+
+QTEST_GUILESS_MAIN(PostgresMemoryTest)
+#include "tst_postgresmemory.moc"
