@@ -62,12 +62,16 @@ void KeyboardTest::keySequences_data()
     QTest::newRow("Ctrl+Enter past the last line wraps")
         << 5 << Events({}, { { Qt::Key_Return, C } }) << QStringList() << 2 << "Open file"
         << "Title=Hallo" << false;
-    QTest::newRow("Ctrl+Shift+Enter goes back")
-        << 5 << Events({}, { { Qt::Key_Return, CS } }) << QStringList() << 2 << "Open file"
+    QTest::newRow("Ctrl+Shift+Enter goes back to the nearest line to do")
+        << 5 << Events({}, { { Qt::Key_Return, CS } }) << QStringList() << 4 << "Ende"
         << "Title=Hallo" << false;
-    QTest::newRow("with all translated, a key that differs comes next")
-        << 2 << Events(u"Öffnen"_qs, { { Qt::Key_Enter, C } }) << QStringList() << 4 << "Ende"
-        << "Title=Hallo" << true;
+    QTest::newRow("a problem line comes next before the lines not translated")
+        << 1 << Events({}, { { Qt::Key_Return, C }, { Qt::Key_Enter, C } }) << QStringList() << 3
+        << "Speichern"
+        << "Title=Hallo" << false;
+    QTest::newRow("a key that differs comes next")
+        << 3 << Events({}, { { Qt::Key_Enter, C } }) << QStringList() << 4 << "Ende"
+        << "Title=Hallo" << false;
     QTest::newRow("Esc after typing puts back the stored value")
         << 1 << Events(QStringLiteral("xyz"), { { Qt::Key_Escape, N } }) << QStringList() << 1
         << "Hallo"

@@ -302,6 +302,17 @@ void TranslationTableTest::marksWhatNeedsWork_data()
                                  << "Title=Hello" << LineMarker::NotTranslated;
     QTest::newRow("value equal but empty") << "Title="
                                            << "Title=" << LineMarker::None;
+    QTest::newRow("value emptied") << "Title=Hello"
+                                   << "Title=" << LineMarker::NotTranslated;
+    QTest::newRow("quoted value emptied") << "Title=\"Hello\""
+                                          << "Title=\"\"" << LineMarker::NotTranslated;
+    QTest::newRow("quoted value emptied but for blanks")
+        << "Title=\"&Hello\""
+        << "Title=\" \"" << LineMarker::NotTranslated;
+    QTest::newRow("quoted values both empty") << "Title=\"\""
+                                              << "Title=\"\"" << LineMarker::None;
+    QTest::newRow("quoted value translated") << "Title=\"Hello\""
+                                             << "Title=\"Hallo\"" << LineMarker::None;
     QTest::newRow("key differs in case") << "Title=Hello"
                                          << "TITLE=Hallo" << LineMarker::KeyDiffers;
     QTest::newRow("other key") << "Title=Hello"

@@ -27,16 +27,19 @@ struct Placeholders {
 };
 
 // printf (%s %5.2f %1$s %%, the flags of glibc's %Id and %'d, %n as an installer's line break),
-// numbered (%1 to %99), braces ({0} {name} {0:N2}), %name%; and the forms they break into:
-// "% s", "% 1", a full-width ％.
+// numbered (%1 to %99), braces ({0} {name} {0:N2}), %name% and %name; and the forms they break
+// into: "% s", "% 1", a full-width ％. The sizes t, z and j go with whole numbers only, so "%t"
+// before a word is no conversion; "%n" followed by small letters is a name, not a line break,
+// and "%name%nNext" a name before a line break.
 Placeholders FindPlaceholders(QStringView text)
 {
-    static const QRegularExpression token(QStringLiteral(
-        R"(%%|%[A-Za-z_][A-Za-z0-9_]+%)"
-        R"(|(?<positional>%[0-9]+\$[-+#0I']*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@]))"
-        R"(|(?<sequential>%[-+#0I']*[0-9]*(?:\.[0-9]+)?(?:hh|ll|I64|I32|[hlLqjzt])?[diouxXeEfFgGaAcCsSp@]))"
-        R"(|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
-        R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
+    static const QRegularExpression token(
+        QStringLiteral(R"(%%|%[A-Za-z_][A-Za-z0-9_]+%(?!n(?![a-z])))"
+                       R"(|(?<positional>%[0-9]+\$[-+#0I']*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@]))"
+                       R"(|(?<sequential>%[-+#0I']*[0-9]*(?:\.[0-9]+)?)"
+                       R"((?:(?:hh|ll|I64|I32|[hlLq])?[diouxXeEfFgGaAcCsSp@]|[jzt][diouxX])))"
+                       R"(|%n[a-z][A-Za-z0-9_]*|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
+                       R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
     Placeholders placeholders;
     QRegularExpressionMatchIterator matches = token.globalMatch(text);
     while (matches.hasNext()) {
@@ -163,7 +166,11 @@ void CheckPlaceholders(QStringView original, QStringView translation, Problems& 
         return;
     const Placeholders inOriginal = FindPlaceholders(original);
     const Placeholders inTranslation = FindPlaceholders(translation);
+    // A broken form the original writes as well is prose both share ("100% 2 hours").
+    QStringList shared = inOriginal.Broken;
     for (const QString& broken : inTranslation.Broken) {
+        if (shared.removeOne(broken))
+            continue;
         problems.append(
             { ProblemKind::Placeholder, Tr("Broken placeholder %1.").arg(Quoted(broken)) });
     }
@@ -311,6 +318,24 @@ QStringView EquivalentEndings(QChar mark)
     }
 }
 
+bool WritesChineseOrJapanese(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana
+            || script == QChar::Script_Katakana;
+    });
+}
+
+// Chinese and Japanese end a sentence with the mark their own sentence takes: an English
+// exclamation may become a statement ending in "。", a statement an exclamation ending in "！".
+bool EndsSentenceAlike(QChar originalMark, QStringView translation)
+{
+    constexpr QStringView sentenceEnds = u".!?\u3002\uFF01\uFF1F\uFF0E";
+    return sentenceEnds.contains(originalMark) && sentenceEnds.contains(translation.back())
+        && WritesChineseOrJapanese(translation);
+}
+
 void CheckEndPunctuation(QStringView original, QStringView translation, Problems& problems)
 {
     const QStringView originalText = original.trimmed();
@@ -319,7 +344,8 @@ void CheckEndPunctuation(QStringView original, QStringView translation, Problems
         return;
     const QChar mark = originalText.back();
     const QStringView accepted = EquivalentEndings(mark);
-    if (!accepted.isEmpty() && !accepted.contains(translationText.back())) {
+    if (!accepted.isEmpty() && !accepted.contains(translationText.back())
+        && !EndsSentenceAlike(mark, translationText)) {
         problems.append({ ProblemKind::EndPunctuation,
             Tr("The original ends with %1, the translation does not.")
                 .arg(Quoted(QString(mark))) });

@@ -45,12 +45,26 @@ bool TranslationTable::CommitValue(const QString& value)
     return true;
 }
 
+namespace {
+
+// Blank, or a pair of quotation marks around nothing but blanks: `Title=""`.
+bool IsEmptyValue(QStringView value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        value = value.sliced(1, value.size() - 2).trimmed();
+    return value.isEmpty();
+}
+
+} // namespace
+
 bool LinePair::NotTranslated() const
 {
     if (Split == 0 || !KeyMatches)
         return false;
     const QStringView originalValue = OriginalValue();
-    return !originalValue.trimmed().isEmpty() && NewValue() == originalValue;
+    return !IsEmptyValue(originalValue)
+        && (NewValue() == originalValue || IsEmptyValue(NewValue()));
 }
 
 // Runs for every line a view paints and every line a load checks: it looks at each line once
@@ -128,7 +142,8 @@ Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& enco
             tr("The character %1 cannot be stored in %2.")
                 .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
     }
-    if (pair.Split > 0 && pair.KeyMatches && pair.NewValue() != pair.OriginalValue())
+    if (pair.Split > 0 && pair.KeyMatches && pair.NewValue() != pair.OriginalValue()
+        && !pair.NotTranslated())
         problems += CheckEntry(pair.OriginalValue(), pair.NewValue());
     return problems;
 }

@@ -25,7 +25,8 @@ enum class LineMarker {
     // The new line holds a problem the checks found: a broken placeholder, a character its
     // encoding cannot store...
     HasProblems,
-    // The entry's new value is still the original value.
+    // The entry's new value is still the original value, or empty ("" too) where the
+    // original's is not.
     NotTranslated,
 };
 
@@ -41,7 +42,8 @@ struct LinePair {
 
     QStringView OriginalValue() const { return Original.mid(Split); }
     QStringView NewValue() const { return New.mid(Split); }
-    // An entry whose value is still the original one; an empty original value needs nothing.
+    // An entry whose value is still the original one, or empty where the original's is not; an
+    // empty original value needs nothing.
     bool NotTranslated() const;
 };
 
