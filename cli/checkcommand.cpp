@@ -1,7 +1,10 @@
 #include "checkcommand.h"
 
-#include "pairfiles.h"
+#include "exitstatus.h"
+#include "languagefile.h"
+#include "output.h"
 #include "progress.h"
+#include "readinputs.h"
 #include "translationtable.h"
 
 namespace {
@@ -17,9 +20,7 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
         .arg(Quoted(table.KeyPart(index)));
 }
 
-} // namespace
-
-int CheckCommand(const QString& originalPath, const QString& translationPath)
+int RunCheck(const QString& originalPath, const QString& translationPath)
 {
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     const std::optional<ReadResult> translation = ReadOrSay(translationPath);
@@ -32,13 +33,28 @@ int CheckCommand(const QString& originalPath, const QString& translationPath)
     for (int index = 0; index < count; ++index) {
         const QString where = translationPath + u':' + QString::number(index + 1) + u':';
         if (!table.KeyMatches(index))
-            Out() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
+            Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
         for (const Problem& problem : table.ProblemsOf(index))
-            Out() << where << " warning: " << problem.Message << '\n';
+            Err() << where << " warning: " << problem.Message << '\n';
     }
     const Progress progress = CountProgress(table);
-    Out() << progress.Translated << " of " << progress.Values << " values translated, "
+    Err() << progress.Translated << " of " << progress.Values << " values translated, "
           << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
           << " keys differ, " << progress.Problems << " problems" << Qt::endl;
     return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
+}
+
+int CheckFiles(const QCommandLineParser&, const QStringList& files)
+{
+    return RunCheck(files.at(0), files.value(1, NewFilePath(files.at(0))));
+}
+
+} // namespace
+
+CliCommand CheckCommand()
+{
+    return { QStringLiteral("check"), QStringLiteral("check ORIGINAL [TRANSLATION]"),
+        { QStringLiteral("Report problems of the translation"),
+            QStringLiteral("(default: ORIGINAL.New); status 1 when any.") },
+        1, 2, {}, &CheckFiles };
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "clicommand.h"
 
 // Prints each problem of a translation as a compiler does (FILE:LINE: warning: MESSAGE), then a
 // summary; the status is 1 when there is any problem or differing key.
-int CheckCommand(const QString& originalPath, const QString& translationPath);
+CliCommand CheckCommand();

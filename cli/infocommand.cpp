@@ -1,9 +1,14 @@
 #include "infocommand.h"
 
-#include "pairfiles.h"
+#include "exitstatus.h"
+#include "output.h"
+#include "readinputs.h"
 
-int InfoCommand(const QString& path)
+namespace {
+
+int Info(const QCommandLineParser&, const QStringList& files)
 {
+    const QString& path = files.at(0);
     const std::optional<ReadResult> read = ReadOrSay(path);
     if (!read)
         return Failed;
@@ -12,4 +17,14 @@ int InfoCommand(const QString& path)
           << "line ends: " << DescribeLineEnds(read->Format) << '\n'
           << "lines: " << read->Lines.size() << Qt::endl;
     return Clean;
+}
+
+} // namespace
+
+CliCommand InfoCommand()
+{
+    return { QStringLiteral("info"), QStringLiteral("info FILE"),
+        { QStringLiteral("Show a file's encoding, byte order mark,"),
+            QStringLiteral("line ends and line count.") },
+        1, 1, {}, &Info };
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "clicommand.h"
 
 // Prints how a language file is stored, found as the window finds it.
-int InfoCommand(const QString& path);
+CliCommand InfoCommand();

@@ -1,7 +1,7 @@
 #include "checkcommand.h"
+#include "exitstatus.h"
 #include "infocommand.h"
-#include "languagefile.h"
-#include "pairfiles.h"
+#include "output.h"
 #include "synccommand.h"
 
 #include <QCommandLineParser>
@@ -9,10 +9,43 @@
 
 namespace {
 
-int Usage(const QCommandLineParser& parser, const QString& complaint)
+// The subcommands, a row each.
+QList<CliCommand> Commands()
 {
-    Out() << "quillomat-cli: error: " << complaint << '\n' << parser.helpText() << Qt::flush;
-    return Failed;
+    return { CheckCommand(), InfoCommand(), SyncCommand() };
+}
+
+QString Description(const QList<CliCommand>& commands)
+{
+    QStringList lines { QStringLiteral(
+                            "Checks and inspects INI-style language files and their translations."),
+        {}, QStringLiteral("Commands:") };
+    for (const CliCommand& command : commands) {
+        for (qsizetype i = 0; i < command.Description.size(); ++i) {
+            const QString left = i == 0 ? command.Synopsis : QString();
+            lines.append(QStringLiteral("  %1  %2").arg(left, -28).arg(command.Description.at(i)));
+        }
+    }
+    lines += { {}, QStringLiteral("Exit status:"), QStringLiteral("  0  all is well"),
+        QStringLiteral("  1  check found problems"),
+        QStringLiteral("  2  a file cannot be read or written, or the command line is wrong") };
+    return lines.join(u'\n');
+}
+
+int Run(const QCommandLineParser& parser, const QList<CliCommand>& commands)
+{
+    const QStringList arguments = parser.positionalArguments();
+    const QString name = arguments.value(0);
+    if (name.isEmpty())
+        return UsageError(parser, QStringLiteral("no command given"));
+    const QStringList files = arguments.mid(1);
+    for (const CliCommand& command : commands) {
+        if (command.Name == name && files.size() >= command.MinFiles
+            && files.size() <= command.MaxFiles)
+            return command.Run(parser, files);
+    }
+    return UsageError(
+        parser, QStringLiteral("unknown command or wrong number of files: %1").arg(name));
 }
 
 } // namespace
@@ -23,46 +56,22 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("quillomat-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLOMAT_VERSION));
 
+    const QList<CliCommand> commands = Commands();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Checks and inspects INI-style language files and their translations.\n\n"
-        "Commands:\n"
-        "  check ORIGINAL [TRANSLATION]  Report problems of the translation\n"
-        "                                (default: ORIGINAL.New); status 1 when any.\n"
-        "  info FILE                     Show a file's encoding, byte order mark,\n"
-        "                                line ends and line count.\n"
-        "  sync ORIGINAL TRANSLATION     Lay the translation out like a changed original,\n"
-        "                                pairing lines by key; the result goes to standard\n"
-        "                                output or -o OUT, the report to standard error."));
+    parser.setApplicationDescription(Description(commands));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption outputOption(
-        QStringList { QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("sync: write the result to <file>."), QStringLiteral("file"));
-    const QCommandLineOption inPlaceOption(QStringLiteral("in-place"),
-        QStringLiteral("sync: replace TRANSLATION itself, atomically."));
-    parser.addOption(outputOption);
-    parser.addOption(inPlaceOption);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("check, info or sync"));
+    for (const CliCommand& command : commands)
+        parser.addOptions(command.Options);
+    QStringList names;
+    for (const CliCommand& command : commands)
+        names.append(command.Name);
+    parser.addPositionalArgument(QStringLiteral("command"), names.join(QStringLiteral(", ")));
     parser.addPositionalArgument(
         QStringLiteral("files"), QStringLiteral("The files the command works on."));
+    if (!parser.parse(application.arguments()))
+        return FinishOutput(UsageError(parser, parser.errorText()));
+    // Help and version, answered as Qt does.
     parser.process(application);
-
-    const QStringList arguments = parser.positionalArguments();
-    const QString command = arguments.value(0);
-    if (command == QLatin1String("check") && (arguments.size() == 2 || arguments.size() == 3))
-        return CheckCommand(arguments.at(1), arguments.value(2, NewFilePath(arguments.at(1))));
-    if (command == QLatin1String("info") && arguments.size() == 2)
-        return InfoCommand(arguments.at(1));
-    if (command == QLatin1String("sync") && arguments.size() == 3) {
-        if (parser.isSet(outputOption) && parser.isSet(inPlaceOption))
-            return Usage(parser, QStringLiteral("-o and --in-place exclude each other"));
-        const QString output
-            = parser.isSet(inPlaceOption) ? arguments.at(2) : parser.value(outputOption);
-        return SyncCommand(arguments.at(1), arguments.at(2), output);
-    }
-    if (command.isEmpty())
-        return Usage(parser, QStringLiteral("no command given"));
-    return Usage(
-        parser, QStringLiteral("unknown command or wrong number of files: %1").arg(command));
+    return FinishOutput(Run(parser, commands));
 }

@@ -1,11 +1,15 @@
 #include "synccommand.h"
 
-#include "pairfiles.h"
+#include "exitstatus.h"
+#include "output.h"
+#include "readinputs.h"
 #include "syncbykey.h"
 
-#include <QFile>
+#include <QCommandLineParser>
 
-int SyncCommand(const QString& originalPath, const QString& translationPath, const QString& output)
+namespace {
+
+int WriteSynced(const QString& originalPath, const QString& translationPath, const QString& output)
 {
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     const std::optional<ReadResult> translation = ReadOrSay(translationPath);
@@ -14,30 +18,52 @@ int SyncCommand(const QString& originalPath, const QString& translationPath, con
     const SyncResult synced = SyncByKey(original->Lines, translation->Lines);
     const FileFormat format = SyncedFormat(synced, original->Format, translation->Format);
 
-    QTextStream report(stderr);
     for (const QString& line : DescribeSync(synced.Report))
-        report << line << '\n';
-    report.flush();
+        Err() << line << '\n';
+    Err().flush();
 
     if (!output.isEmpty()) {
         const WriteResult written = WriteLines(output, synced.Lines, format);
         if (!written.Ok()) {
-            Out() << output << ": error: " << written.Error << Qt::endl;
+            Err() << output << ": error: " << written.Error << Qt::endl;
             return Failed;
         }
         return Clean;
     }
     const std::optional<QByteArray> bytes = EncodeLanguageFile(synced.Lines, format);
     if (!bytes) {
-        Out() << translationPath << ": error: "
+        Err() << translationPath << ": error: "
               << QStringLiteral("%1 cannot store every character of the synced lines.")
                      .arg(QString::fromLatin1(format.Encoding))
               << Qt::endl;
         return Failed;
     }
-    QFile standardOutput;
-    if (!standardOutput.open(stdout, QIODevice::WriteOnly)
-        || standardOutput.write(*bytes) != bytes->size() || !standardOutput.flush())
-        return Failed;
+    OutBytes(*bytes);
     return Clean;
+}
+
+int Sync(const QCommandLineParser& parser, const QStringList& files)
+{
+    const QString output = QStringLiteral("output");
+    const QString inPlace = QStringLiteral("in-place");
+    if (parser.isSet(output) && parser.isSet(inPlace))
+        return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
+    return WriteSynced(
+        files.at(0), files.at(1), parser.isSet(inPlace) ? files.at(1) : parser.value(output));
+}
+
+} // namespace
+
+CliCommand SyncCommand()
+{
+    return { QStringLiteral("sync"), QStringLiteral("sync ORIGINAL TRANSLATION"),
+        { QStringLiteral("Lay the translation out like a changed original,"),
+            QStringLiteral("pairing lines by key; the result goes to standard"),
+            QStringLiteral("output or -o OUT, the report to standard error.") },
+        2, 2,
+        { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
+              QStringLiteral("sync: write the result to <file>."), QStringLiteral("file")),
+            QCommandLineOption(QStringLiteral("in-place"),
+                QStringLiteral("sync: replace TRANSLATION itself, atomically.")) },
+        &Sync };
 }

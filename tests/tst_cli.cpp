@@ -16,38 +16,50 @@ void CliTest::reportsAndExits_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
+    // Standard output whole, line by line; standard error from its start.
     QTest::addColumn<QStringList>("output");
+    QTest::addColumn<QStringList>("errors");
 
+    const QStringList nothing { QString() };
     QTest::newRow("clean translation")
-        << QStringList { "check", "clean.ini" } << 0
+        << QStringList { "check", "clean.ini" } << 0 << nothing
         << QStringList { "2 of 2 values translated, 0 not translated, 0 keys differ, 0 problems" };
     QTest::newRow("problems with their lines")
-        << QStringList { "check", "Language.ini" } << 1
+        << QStringList { "check", "Language.ini" } << 1 << nothing
         << QStringList { u"Language.ini.New:3: warning: Placeholder “%s” is missing."_qs,
                u"Language.ini.New:4: warning: The key differs from the original line's key “Quit=”."_qs,
                "1 of 2 values translated, 1 not translated, 1 keys differ, 1 problems" };
     QTest::newRow("translation named")
-        << QStringList { "check", "clean.ini", "Language.ini.New" } << 1
+        << QStringList { "check", "clean.ini", "Language.ini.New" } << 1 << nothing
         << QStringList {
                u"Language.ini.New:3: warning: The key differs from the original line's key “Save=”."_qs,
                "Language.ini.New:4: warning: The original file has no line here.",
                "1 of 1 values translated, 0 not translated, 2 keys differ, 0 problems"
            };
-    QTest::newRow("unreadable file") << QStringList { "check", "missing.ini" } << 2
+    QTest::newRow("unreadable file") << QStringList { "check", "missing.ini" } << 2 << nothing
                                      << QStringList { "missing.ini: error: No such language file.",
                                             "missing.ini.New: error: No such language file." };
     QTest::newRow("info") << QStringList { "info", "Language.ini" } << 0
                           << QStringList { "encoding: windows-1252", "byte order mark: no",
-                                 "line ends: CR LF", "lines: 4" };
+                                 "line ends: CR LF", "lines: 4", "" }
+                          << QStringList();
     QTest::newRow("sync to standard output")
         << QStringList { "sync", "Language.ini", "clean.ini.New" } << 0
-        << QStringList { "[Main]\r", u"Open=Öffnen\r"_qs, "Title=Copy %s\r", "Quit=Quit\r", "" };
+        << QStringList { "[Main]\r", u"Open=Öffnen\r"_qs, "Title=Copy %s\r", "Quit=Quit\r", "" }
+        << QStringList();
+    QTest::newRow("sync of an unreadable file writes no result")
+        << QStringList { "sync", "Language.ini", "missing.ini" } << 2 << nothing
+        << QStringList { "missing.ini: error: No such language file." };
     QTest::newRow("sync refuses two outputs")
         << QStringList { "sync", "clean.ini", "clean.ini.New", "-o", "x.ini", "--in-place" } << 2
-        << QStringList { "quillomat-cli: error: -o and --in-place exclude each other" };
-    QTest::newRow("unknown command") << QStringList { "frobnicate" } << 2
-                                     << QStringList { "quillomat-cli: error: unknown command or "
-                                                      "wrong number of files: frobnicate" };
+        << nothing << QStringList { "quillomat-cli: error: -o and --in-place exclude each other" };
+    QTest::newRow("unknown command")
+        << QStringList { "frobnicate" } << 2 << nothing
+        << QStringList { "quillomat-cli: error: unknown command or wrong number of files: "
+                         "frobnicate" };
+    QTest::newRow("unknown option")
+        << QStringList { "check", "clean.ini", "--frobnicate" } << 2 << nothing
+        << QStringList { "quillomat-cli: error: Unknown option 'frobnicate'." };
 }
 
 void CliTest::reportsAndExits()
@@ -55,6 +67,7 @@ void CliTest::reportsAndExits()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QStringList, output);
+    QFETCH(QStringList, errors);
 
     QTemporaryDir dir;
     const auto write = [&dir](const char* name, const QByteArray& bytes) {
@@ -76,9 +89,10 @@ void CliTest::reportsAndExits()
     cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+    const QStringList errorLines = QString::fromUtf8(cli.readAllStandardError()).split(u'\n');
     QCOMPARE(cli.exitCode(), status);
-    QCOMPARE(lines.mid(0, output.size()), output);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n'), output);
+    QCOMPARE(errorLines.mid(0, errors.size()), errors);
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -209,7 +209,14 @@ void KeyboardTest::shortcutsListed()
     Form1& form = fixture.StartLoaded(Original, Translation);
     fixture.Key(form.Text4.Widget(), Qt::Key_F1);
     QCOMPARE(fixture.Messages.Shown.value(0).Title, QStringLiteral("Shortcuts"));
-    QVERIFY(fixture.Messages.Shown.value(0).Prompt.contains(QStringLiteral("Ctrl+Enter")));
+    // Keys that share a meaning share a line; the help itself comes last.
+    const QStringList lines = fixture.Messages.Shown.value(0).Prompt.split(u'\r');
+    QCOMPARE(lines.value(0), QStringLiteral("Enter, Down: store and go to the next line"));
+    QVERIFY(lines.contains(
+        QStringLiteral("Ctrl+Enter, Ctrl+Shift+Enter: the next or previous line still to do")));
+    QVERIFY(lines.contains(QStringLiteral("Ctrl+F, F3, Shift+F3: find")));
+    QVERIFY(lines.contains(QStringLiteral("Esc: drop the edit of the line")));
+    QCOMPARE(lines.value(lines.size() - 1), QStringLiteral("F1: these shortcuts"));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "button.h"
+#include "commandtable.h"
 #include "form.h"
 #include "label.h"
 #include "listbox.h"
@@ -18,7 +19,8 @@ class QAction;
 class Program;
 
 // The program's one window. Its controls keep the names the handlers use; each group of handlers
-// lives in a file of its own: start-up, the Load command, navigation and editing, Save and EXIT.
+// lives in a file of its own, named after them; the commands beyond the design are rows of one
+// table (commandtable.cpp).
 class Form1 : public Form {
     Q_OBJECT
 public:
@@ -82,6 +84,7 @@ private:
     void Text4_KeyPress(int& charCode);
     void CaretToEnd(TextBox& box);
 
+    static const QList<CommandRow>& Commands();
     void AddCommands();
     void GoToEntry(int index);
     void NextToDo();
@@ -114,10 +117,6 @@ private:
     MessageBox& m_messages;
     // The original file's format, shown to the user; the new file's is the table's.
     FileFormat m_originalFormat;
-    QAction* m_reopenCommand = nullptr;
-    QAction* m_syncCommand = nullptr;
-    QAction* m_revertCommand = nullptr;
-    QAction* m_useOriginalCommand = nullptr;
     // The commands that need a loaded pair.
     QList<QAction*> m_pairCommands;
     QPointer<FindDialog> m_findDialog;

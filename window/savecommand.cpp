@@ -75,3 +75,13 @@ void Form1::EndProgram()
     m_program.End();
     CloseNow();
 }
+
+// What a click on SaveBtn does while it is enabled, the pending edit committed first as the
+// focus leaving Text4 would.
+void Form1::SaveShortcut()
+{
+    if (!SaveBtn.Enabled())
+        return;
+    CommitEdit();
+    SaveBtn_Click();
+}

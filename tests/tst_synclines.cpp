@@ -5,7 +5,7 @@
 
 // Sync from the lists' context menu: a report first, then List2 replaced, the file untouched
 // until Save.
-class SyncCommandTest : public QObject {
+class SyncLinesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,7 +30,7 @@ QAction* MenuCommand(const ListBox& list, const QString& text)
 
 } // namespace
 
-void SyncCommandTest::syncsAfterReport_data()
+void SyncLinesTest::syncsAfterReport_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("lines");
@@ -41,7 +41,7 @@ void SyncCommandTest::syncsAfterReport_data()
         MessageBox::Cancel) << QStringList { "[A]", u"Open=Öffnen"_qs, "Quit=Ende", "Old=Alt" };
 }
 
-void SyncCommandTest::syncsAfterReport()
+void SyncLinesTest::syncsAfterReport()
 {
     QFETCH(int, answer);
     QFETCH(QStringList, lines);
@@ -76,5 +76,5 @@ void SyncCommandTest::syncsAfterReport()
                    "ffnen\r\nNew=New\r\nQuit=Ende\r\n"));
 }
 
-QTEST_MAIN(SyncCommandTest)
-#include "tst_synccommand.moc"
+QTEST_MAIN(SyncLinesTest)
+#include "tst_synclines.moc"

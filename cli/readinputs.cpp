@@ -1,12 +1,7 @@
-#include "pairfiles.h"
+#include "readinputs.h"
 
+#include "output.h"
 #include "translationtable.h"
-
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
 
 std::optional<ReadResult> ReadOrSay(const QString& path)
 {
@@ -14,7 +9,7 @@ std::optional<ReadResult> ReadOrSay(const QString& path)
         ? ReadLines(path)
         : ReadResult { {}, {}, QStringLiteral("No such language file.") };
     if (!read.Ok()) {
-        Out() << path << ": error: " << read.Error << Qt::endl;
+        Err() << path << ": error: " << read.Error << Qt::endl;
         return std::nullopt;
     }
     return read;

@@ -1,0 +1,104 @@
+#include "language.h"
+
+#include "languagenames.h"
+#include "windowslanguageid.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+// Installers and build systems name a folder after the language at most this far above the file.
+constexpr int FoldersLookedAt = 3;
+
+// A code ending a file name after "_" or "-": "app_de", "strings-pt_BR". Two letters alone, so
+// "my_app" names nothing; three with a territory.
+Language LanguageFromNameSuffix(const QString& part)
+{
+    static const QRegularExpression suffix(QStringLiteral(
+        "[_-]([A-Za-z]{2,3}[_-](?:[A-Z]{2}|[A-Z][a-z]{3})|[A-Za-z]{2}|[A-Za-z]{4,})$"));
+    const QRegularExpressionMatch match = suffix.match(part);
+    return match.hasMatch() ? LanguageFromName(match.capturedView(1)) : Language {};
+}
+
+// Three letters alone are more often a word ("new", "src") than a code in a path.
+Language LanguageFromPathPart(const QString& part)
+{
+    static const QRegularExpression threeLetters(QStringLiteral("^[A-Za-z]{3}$"));
+    return threeLetters.match(part).hasMatch() ? Language {} : LanguageFromName(part);
+}
+
+Language LanguageFromFileName(const QString& fileName)
+{
+    QStringList parts = fileName.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (parts.size() > 1)
+        parts.removeLast();
+    for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+        Language language = LanguageFromPathPart(*part);
+        if (!language.isKnown())
+            language = LanguageFromNameSuffix(*part);
+        if (language.isKnown())
+            return language;
+    }
+    return {};
+}
+
+// "<0420><0443>" is how Inno Setup writes characters outside the file's code page.
+QString DecodeCharacterEscapes(QString value)
+{
+    static const QRegularExpression escape(QStringLiteral("<([0-9A-Fa-f]{4})>"));
+    QRegularExpressionMatch match;
+    while ((match = escape.match(value)).hasMatch())
+        value.replace(match.capturedStart(), match.capturedLength(),
+            QChar(match.capturedView(1).toUShort(nullptr, 16)));
+    return value;
+}
+
+// The value of the first line "key=value", the key in any case and blanks around both.
+QString DeclaredValue(const QStringList& lines, QLatin1String key)
+{
+    for (const QString& line : lines) {
+        const QStringView trimmed = QStringView(line).trimmed();
+        if (!trimmed.startsWith(key, Qt::CaseInsensitive))
+            continue;
+        const QStringView rest = trimmed.mid(key.size()).trimmed();
+        if (rest.startsWith(QLatin1Char('=')))
+            return rest.mid(1).trimmed().toString().remove(QLatin1Char('"'));
+    }
+    return {};
+}
+
+} // namespace
+
+Language LanguageFromPath(const QString& path)
+{
+    const QFileInfo file(path);
+    const Language language = LanguageFromFileName(file.fileName());
+    if (language.isKnown())
+        return language;
+    const QStringList folders
+        = QDir::fromNativeSeparators(file.path()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int i = folders.size() - 1; i >= 0 && i >= folders.size() - FoldersLookedAt; --i) {
+        const Language folderLanguage = LanguageFromPathPart(folders.at(i));
+        if (folderLanguage.isKnown())
+            return folderLanguage;
+    }
+    return {};
+}
+
+Language LanguageFromDeclarations(const QStringList& lines)
+{
+    const Language named = LanguageFromName(
+        DecodeCharacterEscapes(DeclaredValue(lines, QLatin1String("LanguageName"))));
+    if (named.isKnown())
+        return named;
+    return LanguageFromWindowsId(DeclaredValue(lines, QLatin1String("LanguageID")));
+}
+
+Language DetectLanguage(const QString& path, const QStringList& lines)
+{
+    const Language language = LanguageFromPath(path);
+    return language.isKnown() ? language : LanguageFromDeclarations(lines);
+}

@@ -1,0 +1,128 @@
+#include "language.h"
+
+#include <QTest>
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void fromPath_data();
+    void fromPath();
+    void fromDeclarations_data();
+    void fromDeclarations();
+    void pathComesBeforeDeclarations();
+};
+
+void TestLanguage::fromPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("English name") << "/x/Japanese.lng"
+                                  << "ja"
+                                  << "Japanese";
+    QTest::newRow("installer message file") << "Russian.isl"
+                                            << "ru"
+                                            << "Russian";
+    QTest::newRow("two-letter code") << "lang/de.ini"
+                                     << "de"
+                                     << "German";
+    QTest::newRow("code with territory") << "pt_BR.ini"
+                                         << "pt_BR"
+                                         << "Portuguese (Brazil)";
+    QTest::newRow("territory with a hyphen, lower case") << "pt-br.ini"
+                                                         << "pt_BR"
+                                                         << "Portuguese (Brazil)";
+    QTest::newRow("territory Qt does not know") << "ta_CE.ini"
+                                                << "ta_CE"
+                                                << "Tamil (CE)";
+    QTest::newRow("code after the program's name") << "myapp_fr.ini"
+                                                   << "fr"
+                                                   << "French";
+    QTest::newRow("code between dots") << "strings.it.ini"
+                                       << "it"
+                                       << "Italian";
+    QTest::newRow("English name after a hyphen") << "Setup-German.lng"
+                                                 << "de"
+                                                 << "German";
+    QTest::newRow("name in the language itself") << "Français.lng"
+                                                 << "fr"
+                                                 << "French";
+    QTest::newRow("installer's name for a variant") << "BrazilianPortuguese.isl"
+                                                    << "pt_BR"
+                                                    << "Portuguese (Brazil)";
+    QTest::newRow("Chinese by script") << "ChineseSimplified.isl"
+                                       << "zh_CN"
+                                       << "Chinese (China)";
+    QTest::newRow("folder named by code") << "/home/u/app/lang/ru/main.ini"
+                                          << "ru"
+                                          << "Russian";
+    QTest::newRow("folder above a fixed folder") << "locale/uk/LC_MESSAGES/app.ini"
+                                                 << "uk"
+                                                 << "Ukrainian";
+    QTest::newRow("three-letter word in a name is no code") << "my_app.ini"
+                                                            << ""
+                                                            << "";
+    QTest::newRow("three letters alone are a word") << "lang/new/strings.ini"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("plain name") << "/tmp/strings.ini"
+                                << ""
+                                << "";
+    QTest::newRow("folder far above names nothing") << "/it/a/b/c/strings.ini"
+                                                    << ""
+                                                    << "";
+}
+
+void TestLanguage::fromPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+
+    const Language language = LanguageFromPath(path);
+    QCOMPARE(language.Code, code);
+    QCOMPARE(language.Name, name);
+}
+
+void TestLanguage::fromDeclarations_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("name in the language itself")
+        << QStringList { "[LangOptions]", "LanguageName=Deutsch", "LanguageID=$0407" } << "de";
+    QTest::newRow("name in escapes")
+        << QStringList { "LanguageName=<0420><0443><0441><0441><043A><0438><0439>" } << "ru";
+    QTest::newRow("blanks and quotes") << QStringList { "  languagename = \"Polish\"" } << "pl";
+    QTest::newRow("unknown name, then the identifier")
+        << QStringList { "LanguageName=Klingon", "LanguageID=$0416" } << "pt_BR";
+    QTest::newRow("identifier in C's hexadecimal")
+        << QStringList { "LanguageID=0x0C0C" } << "fr_CA";
+    QTest::newRow("identifier in decimal") << QStringList { "LanguageID=1049" } << "ru";
+    QTest::newRow("variant known by its language") << QStringList { "LanguageID=$1407" } << "de";
+    QTest::newRow("identifier of no language") << QStringList { "LanguageID=$0000" } << "";
+    QTest::newRow("identifier that is no number") << QStringList { "LanguageID=German" } << "";
+    QTest::newRow("key that only starts the same")
+        << QStringList { "LanguageNameShort=Deutsch" } << "";
+    QTest::newRow("nothing declared") << QStringList { "Open=Öffnen" } << "";
+}
+
+void TestLanguage::fromDeclarations()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, code);
+
+    QCOMPARE(LanguageFromDeclarations(lines).Code, code);
+}
+
+void TestLanguage::pathComesBeforeDeclarations()
+{
+    const QStringList lines { "LanguageName=Deutsch" };
+    QCOMPARE(DetectLanguage(QStringLiteral("fr.ini"), lines).Code, QStringLiteral("fr"));
+    QCOMPARE(DetectLanguage(QStringLiteral("strings.ini"), lines).Code, QStringLiteral("de"));
+    QVERIFY(!DetectLanguage(QStringLiteral("strings.ini"), {}).isKnown());
+}
+
+QTEST_GUILESS_MAIN(TestLanguage)
+#include "tst_language.moc"

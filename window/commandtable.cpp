@@ -1,0 +1,104 @@
+#include "commandtable.h"
+
+#include "form1.h"
+#include "prompt.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+// Commands beyond the design, a row each: the text, the shortcut, the handler, whether it needs a
+// loaded pair, whether the lists' context menus offer it, where its shortcut works, and what the
+// help says of it. Each moves through the same cascade as ">" and "<": commit, then select.
+const QList<CommandRow>& Form1::Commands()
+{
+    const auto W = CommandScope::Window, T = CommandScope::Text4;
+    static const QList<CommandRow> rows {
+        { nullptr, QKeySequence(Qt::Key_Enter), nullptr, false, false, T,
+            QT_TR_NOOP("store and go to the next line") },
+        { nullptr, QKeySequence(Qt::Key_Down), nullptr, false, false, T,
+            QT_TR_NOOP("store and go to the next line") },
+        { nullptr, QKeySequence(Qt::Key_Up), nullptr, false, false, T,
+            QT_TR_NOOP("store and go to the previous line") },
+        { QT_TR_NOOP("Next line to do"), QKeySequence(Qt::CTRL | Qt::Key_Return), &Form1::NextToDo,
+            true, false, W, nullptr },
+        { QT_TR_NOOP("Next line to do"), QKeySequence(Qt::CTRL | Qt::Key_Enter), &Form1::NextToDo,
+            true, false, W, QT_TR_NOOP("the next or previous line still to do") },
+        { QT_TR_NOOP("Previous line to do"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
+            &Form1::PreviousToDo, true, false, W, nullptr },
+        { QT_TR_NOOP("Previous line to do"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter),
+            &Form1::PreviousToDo, true, false, W,
+            QT_TR_NOOP("the next or previous line still to do") },
+        { QT_TR_NOOP("Drop the edit"), QKeySequence(Qt::Key_Escape), &Form1::DropEdit, true, false,
+            T, QT_TR_NOOP("drop the edit of the line") },
+        { QT_TR_NOOP("Copy the original value"), QKeySequence(Qt::CTRL | Qt::Key_B),
+            &Form1::CopyOriginalValue, true, false, T, QT_TR_NOOP("copy the original value") },
+        { QT_TR_NOOP("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &Form1::Undo, true, false, W,
+            QT_TR_NOOP("undo, redo") },
+        { QT_TR_NOOP("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Form1::Redo, true,
+            false, W, QT_TR_NOOP("undo, redo") },
+        { QT_TR_NOOP("Find\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F), &Form1::ShowFind, true,
+            false, W, QT_TR_NOOP("find") },
+        { QT_TR_NOOP("Find next"), QKeySequence(Qt::Key_F3), &Form1::FindNext, true, false, W,
+            QT_TR_NOOP("find") },
+        { QT_TR_NOOP("Find previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3), &Form1::FindPrevious,
+            true, false, W, QT_TR_NOOP("find") },
+        { QT_TR_NOOP("Go to\u2026"), QKeySequence(Qt::CTRL | Qt::Key_G), &Form1::GoToLineOrKey,
+            true, false, W, QT_TR_NOOP("go to a line number or key") },
+        { QT_TR_NOOP("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::SaveShortcut, true, false,
+            W, QT_TR_NOOP("save") },
+        { QT_TR_NOOP("Reopen with encoding\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E),
+            &Form1::ReopenWithEncoding, true, true, W, QT_TR_NOOP("reopen with another encoding") },
+        { QT_TR_NOOP("Sync with the original by key\u2026"), QKeySequence(),
+            &Form1::SyncWithOriginal, true, true, W, nullptr },
+        { QT_TR_NOOP("Revert to the saved value"), QKeySequence(), &Form1::RevertToSavedValue, true,
+            true, W, nullptr },
+        { QT_TR_NOOP("Use the original value"), QKeySequence(), &Form1::UseOriginalValue, true,
+            true, W, nullptr },
+        { QT_TR_NOOP("Open\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::ShowOpenDialog,
+            false, false, W, QT_TR_NOOP("open another original file") },
+        { QT_TR_NOOP("Shortcuts"), QKeySequence(Qt::Key_F1), &Form1::ShowShortcuts, false, false, W,
+            QT_TR_NOOP("these shortcuts") },
+    };
+    return rows;
+}
+
+void Form1::AddCommands()
+{
+    for (const CommandRow& row : Commands()) {
+        if (!row.Handler)
+            continue;
+        QAction* action = row.Scope == CommandScope::Text4
+            ? AddCommand(tr(row.Text), row.Shortcut, Text4.Widget())
+            : AddCommand(tr(row.Text), row.Shortcut);
+        connect(action, &QAction::triggered, this, row.Handler);
+        // They work on a loaded pair only.
+        if (row.NeedsPair) {
+            action->setEnabled(false);
+            m_pairCommands.append(action);
+        }
+        if (row.InListMenus) {
+            for (ListBox* list : { &List2, &List1 })
+                list->AddMenuCommand(action);
+        }
+    }
+}
+
+// A line per help text, naming the keys of the rows that share it.
+void Form1::ShowShortcuts()
+{
+    QList<const char*> helps;
+    QList<QStringList> keys;
+    for (const CommandRow& row : Commands()) {
+        if (!row.Help)
+            continue;
+        if (helps.isEmpty() || qstrcmp(helps.last(), row.Help) != 0) {
+            helps.append(row.Help);
+            keys.append(QStringList());
+        }
+        keys.last().append(row.Shortcut.toString(QKeySequence::PortableText));
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < helps.size(); ++i)
+        lines.append(tr("%1: %2").arg(keys.at(i).join(QStringLiteral(", ")), tr(helps.at(i))));
+    Message(Prompt(lines), MessageBox::Information, tr("Shortcuts"));
+}

@@ -1,0 +1,57 @@
+#include "pairsettings.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+QSettings PairsFile()
+{
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/quillomat/pairs.ini"),
+        QSettings::IniFormat);
+}
+
+const QString SpellingLanguageName = QStringLiteral("spellingLanguage");
+
+} // namespace
+
+// A group per pair, named by a hash: paths hold characters that settings keys do not keep.
+PairSettings::PairSettings(const QString& originalPath, const QString& translationPath)
+{
+    const QString pair = QFileInfo(originalPath).absoluteFilePath() + QLatin1Char('\n')
+        + QFileInfo(translationPath).absoluteFilePath();
+    m_group = QString::fromLatin1(
+        QCryptographicHash::hash(pair.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString PairSettings::Key(const QString& name) const
+{
+    return m_group + QLatin1Char('/') + name;
+}
+
+QVariant PairSettings::Value(const QString& name, const QVariant& fallback) const
+{
+    return PairsFile().value(Key(name), fallback);
+}
+
+void PairSettings::SetValue(const QString& name, const QVariant& value)
+{
+    QSettings settings = PairsFile();
+    if (value.isValid())
+        settings.setValue(Key(name), value);
+    else
+        settings.remove(Key(name));
+}
+
+QString PairSettings::SpellingLanguage() const
+{
+    return Value(SpellingLanguageName).toString();
+}
+
+void PairSettings::SetSpellingLanguage(const QString& code)
+{
+    SetValue(SpellingLanguageName, code.isEmpty() ? QVariant() : QVariant(code));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Choices the user made for one pair of files, remembered from one session to the next. A pair
+// is known by the absolute paths of its original and its translation; the choices live in the
+// user's configuration folder.
+class PairSettings {
+public:
+    PairSettings(const QString& originalPath, const QString& translationPath);
+
+    QVariant Value(const QString& name, const QVariant& fallback = {}) const;
+    // An invalid value forgets the choice.
+    void SetValue(const QString& name, const QVariant& value);
+
+    // The dictionary's language code; empty to follow the translation's language, NoSpelling to
+    // check no spelling at all.
+    QString SpellingLanguage() const;
+    void SetSpellingLanguage(const QString& code);
+    static inline const QString NoSpelling = QStringLiteral("none");
+
+private:
+    QString Key(const QString& name) const;
+
+    QString m_group;
+};
