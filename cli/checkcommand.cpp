@@ -2,59 +2,77 @@
 
 #include "exitstatus.h"
 #include "languagefile.h"
-#include "output.h"
-#include "progress.h"
-#include "readinputs.h"
-#include "translationtable.h"
+#include "projectcheck.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <limits>
 
 namespace {
 
-QString KeyDiffersMessage(const TranslationTable& table, int index)
-{
-    if (index >= table.OriginalLines().Count())
-        return QStringLiteral("The original file has no line here.");
-    if (index >= table.NewLines().Count())
-        return QStringLiteral("The translation has no line for the original line's key %1")
-            .arg(Quoted(table.KeyPart(index)));
-    return QStringLiteral("The key differs from the original line's key %1.")
-        .arg(Quoted(table.KeyPart(index)));
-}
+const QCommandLineOption FolderOption(QStringLiteral("folder"),
+    QStringLiteral("check: every translation in <dir> (the files of the original's kind)."),
+    QStringLiteral("dir"));
+const QCommandLineOption OriginalOption(QStringLiteral("original"),
+    QStringLiteral("check --folder: the original's file name in the folder."),
+    QStringLiteral("name"));
+const QCommandLineOption MinTranslatedOption(QStringLiteral("min-translated"),
+    QStringLiteral("check: status 1 when a file has fewer than <percent> of its values "
+                   "translated."),
+    QStringLiteral("percent"));
+const QCommandLineOption FormatOption(QStringLiteral("format"),
+    QStringLiteral("check: text (default), or json on standard output."), QStringLiteral("format"),
+    QStringLiteral("text"));
 
-int RunCheck(const QString& originalPath, const QString& translationPath)
+std::optional<ProjectCheckOptions> Options(const QCommandLineParser& parser)
 {
-    const std::optional<ReadResult> original = ReadOrSay(originalPath);
-    const std::optional<ReadResult> translation = ReadOrSay(translationPath);
-    if (!original || !translation)
-        return Failed;
-    TranslationTable table;
-    FillTable(table, *original, *translation);
-
-    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
-    for (int index = 0; index < count; ++index) {
-        const QString where = translationPath + u':' + QString::number(index + 1) + u':';
-        if (!table.KeyMatches(index))
-            Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
-        for (const Problem& problem : table.ProblemsOf(index))
-            Err() << where << " warning: " << problem.Message << '\n';
+    ProjectCheckOptions options;
+    const QString format = parser.value(FormatOption);
+    if (format != QLatin1String("text") && format != QLatin1String("json"))
+        return std::nullopt;
+    options.Json = format == QLatin1String("json");
+    if (parser.isSet(MinTranslatedOption)) {
+        bool number = false;
+        options.MinTranslated = parser.value(MinTranslatedOption).toDouble(&number);
+        if (!number || *options.MinTranslated < 0 || *options.MinTranslated > 100)
+            return std::nullopt;
     }
-    const Progress progress = CountProgress(table);
-    Err() << progress.Translated << " of " << progress.Values << " values translated, "
-          << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
-          << " keys differ, " << progress.Problems << " problems" << Qt::endl;
-    return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
+    return options;
 }
 
-int CheckFiles(const QCommandLineParser&, const QStringList& files)
+int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
 {
-    return RunCheck(files.at(0), files.value(1, NewFilePath(files.at(0))));
+    const std::optional<ProjectCheckOptions> options = Options(parser);
+    if (!options) {
+        return UsageError(
+            parser, QStringLiteral("--format takes text or json, --min-translated a percentage"));
+    }
+    if (parser.isSet(FolderOption) != parser.isSet(OriginalOption)
+        || parser.isSet(FolderOption) == !files.isEmpty()) {
+        return UsageError(
+            parser, QStringLiteral("check takes ORIGINAL [TRANS...] or --folder and --original"));
+    }
+    if (parser.isSet(FolderOption)) {
+        const QString folder = parser.value(FolderOption);
+        const QString original = parser.value(OriginalOption);
+        return CheckProject(
+            QDir(folder).filePath(original), TranslationsInFolder(folder, original), *options);
+    }
+    const QStringList translations
+        = files.size() > 1 ? files.mid(1) : QStringList { NewFilePath(files.at(0)) };
+    return CheckProject(files.at(0), translations, *options);
 }
 
 } // namespace
 
 CliCommand CheckCommand()
 {
-    return { QStringLiteral("check"), QStringLiteral("check ORIGINAL [TRANSLATION]"),
-        { QStringLiteral("Report problems of the translation"),
-            QStringLiteral("(default: ORIGINAL.New); status 1 when any.") },
-        1, 2, {}, &CheckFiles };
+    return { QStringLiteral("check"), QStringLiteral("check ORIGINAL [TRANS...]"),
+        { QStringLiteral("Report problems of each translation TRANS"),
+            QStringLiteral("(default: ORIGINAL.New) and how far it is"),
+            QStringLiteral("translated; status 1 when any problem."),
+            QStringLiteral("With --folder DIR --original NAME: every"),
+            QStringLiteral("translation in DIR, and their total.") },
+        0, std::numeric_limits<int>::max(),
+        { FolderOption, OriginalOption, MinTranslatedOption, FormatOption }, &CheckFiles };
 }

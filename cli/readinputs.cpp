@@ -3,11 +3,15 @@
 #include "output.h"
 #include "translationtable.h"
 
+ReadResult ReadLanguageFile(const QString& path)
+{
+    return FileExists(path) ? ReadLines(path)
+                            : ReadResult { {}, {}, QStringLiteral("No such language file.") };
+}
+
 std::optional<ReadResult> ReadOrSay(const QString& path)
 {
-    ReadResult read = FileExists(path)
-        ? ReadLines(path)
-        : ReadResult { {}, {}, QStringLiteral("No such language file.") };
+    ReadResult read = ReadLanguageFile(path);
     if (!read.Ok()) {
         Err() << path << ": error: " << read.Error << Qt::endl;
         return std::nullopt;

@@ -183,6 +183,9 @@ void Form1::BuildDesign()
     // List2 is disabled while Text4 holds the focus, which is most of the time: its lines keep
     // their colours then, so that what still needs work stays visible while editing.
     List2.SetLineDelegate(new MarkerDelegate(m_table, List2.Widget()));
+    // Long values show only in part; their tooltips show them whole.
+    Text3.SetToolTipShowsText(true);
+    Text4.SetToolTipShowsText(true);
 }
 
 void Form1::ConnectEvents()
@@ -202,6 +205,10 @@ void Form1::ConnectEvents()
     connect(&Text4, &TextBox::KeyPress, this, &Form1::Text4_KeyPress);
     connect(&SaveBtn, &Button::Click, this, &Form1::SaveBtn_Click);
     connect(&Command6, &Button::Click, this, &Form1::Command6_Click);
+    connect(&List1, &ListBox::MenuRequested, this,
+        [this](int index, const QPoint& at) { ShowListMenu(List1, index, at); });
+    connect(&List2, &ListBox::MenuRequested, this,
+        [this](int index, const QPoint& at) { ShowListMenu(List2, index, at); });
     // The modified flag and the enabled state of SaveBtn are one.
     connect(&m_table, &TranslationTable::ModifiedChanged, &SaveBtn, &Button::SetEnabled);
     connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);

@@ -87,8 +87,14 @@ private:
     static const QList<CommandRow>& Commands();
     void AddCommands();
     void GoToEntry(int index);
+    void GoToFound(int (*find)(const TranslationTable&, int, bool), bool forward);
     void NextToDo();
     void PreviousToDo();
+    void NextProblem();
+    void PreviousProblem();
+    void ZoomEntry();
+    void ZoomAccepted(const QString& translation);
+    void ShowListMenu(ListBox& list, int index, const QPoint& at);
     void ShowFind();
     void FindNext();
     void FindPrevious();

@@ -2,10 +2,6 @@
 
 #include "translationtable.h"
 
-#include <QAbstractItemView>
-#include <QHelpEvent>
-#include <QToolTip>
-
 const QColor MarkerDelegate::KeyDiffersColor(0xC0, 0x36, 0x00);
 const QColor MarkerDelegate::NotTranslatedColor(0x80, 0x80, 0x80);
 const QColor MarkerDelegate::ProblemColor(0xB0, 0x00, 0x20);
@@ -38,17 +34,9 @@ QString MarkerDelegate::ToolTipOf(int index) const
     return {};
 }
 
-bool MarkerDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-    const QStyleOptionViewItem& option, const QModelIndex& index)
+QString MarkerDelegate::NoteOf(const QModelIndex& index) const
 {
-    if (event->type() != QEvent::ToolTip || !index.isValid())
-        return ShortLineDelegate::helpEvent(event, view, option, index);
-    const QString tip = ToolTipOf(index.row());
-    if (tip.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event->globalPos(), tip, view, option.rect);
-    return true;
+    return ToolTipOf(index.row());
 }
 
 void MarkerDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

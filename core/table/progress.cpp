@@ -2,6 +2,8 @@
 
 #include "translationtable.h"
 
+#include <QCoreApplication>
+
 bool Progress::operator==(const Progress& other) const
 {
     return Values == other.Values && Translated == other.Translated
@@ -46,4 +48,34 @@ Progress operator-(Progress a, const Progress& b)
     a.KeysDiffer -= b.KeysDiffer;
     a.Problems -= b.Problems;
     return a;
+}
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Progress", text);
+}
+
+} // namespace
+
+QString TranslatedText(const Progress& progress)
+{
+    return Tr("%1 of %2 values translated").arg(progress.Translated).arg(progress.Values);
+}
+
+QString NotTranslatedText(const Progress& progress)
+{
+    return Tr("%1 not translated").arg(progress.NotTranslated());
+}
+
+QString KeysDifferText(const Progress& progress)
+{
+    return (progress.KeysDiffer == 1 ? Tr("%1 key differs") : Tr("%1 keys differ"))
+        .arg(progress.KeysDiffer);
+}
+
+QString ProblemsText(const Progress& progress)
+{
+    return (progress.Problems == 1 ? Tr("%1 problem") : Tr("%1 problems")).arg(progress.Problems);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class TranslationTable;
 struct LinePair;
 
@@ -22,3 +24,10 @@ Progress CountProgress(const TranslationTable& table);
 Progress ProgressOf(const LinePair& pair, int problems);
 Progress operator+(Progress a, const Progress& b);
 Progress operator-(Progress a, const Progress& b);
+
+// The counts as the window's status line and the command line's summary say them: "3 of 4 values
+// translated", "1 not translated", "1 key differs", "2 problems".
+QString TranslatedText(const Progress& progress);
+QString NotTranslatedText(const Progress& progress);
+QString KeysDifferText(const Progress& progress);
+QString ProblemsText(const Progress& progress);

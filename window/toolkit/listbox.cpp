@@ -4,11 +4,14 @@
 #include "linelist.h"
 #include "shortlinedelegate.h"
 
+#include <QContextMenuEvent>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 
 ListBox::ListBox(Form& form, const QString& name, LineList& lines)
     : Control(&form, new QListView(&form), name)
+    , m_form(form)
     , m_lines(lines)
 {
     Widget()->setItemDelegate(new ShortLineDelegate(Widget()));
@@ -88,6 +91,27 @@ void ListBox::AddMenuCommand(QAction* command)
     Widget()->addAction(command);
 }
 
+void ListBox::TakeFocus()
+{
+    if (!Widget()->isEnabled())
+        m_form.Focus().LetGo();
+    m_form.Focus().Focus(Widget());
+}
+
+void ListBox::ClickLine(int index)
+{
+    if (m_lines.SetSelection(index))
+        emit Click();
+}
+
+void ListBox::ShowMenu(const QPoint& at)
+{
+    auto* menu = new QMenu(Widget());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(Widget()->actions());
+    menu->popup(at);
+}
+
 void ListBox::SetLineDelegate(ShortLineDelegate* delegate)
 {
     Widget()->setItemDelegate(delegate);
@@ -137,6 +161,12 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Widget()->viewport())
         return false;
+    // Seen here before the view's own handling, which a disabled view skips.
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        emit MenuRequested(Widget()->indexAt(menu->pos()).row(), menu->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Only the left button selects, and only on a line.

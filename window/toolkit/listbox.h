@@ -9,6 +9,7 @@ class LineList;
 class QAction;
 class QListView;
 class QModelIndex;
+class QPoint;
 class ShortLineDelegate;
 
 // A list box showing a LineList of the translation table, which holds its lines and its
@@ -34,11 +35,21 @@ public:
     bool SetSelected(int index);
     // Offers a window command in the list's context menu.
     void AddMenuCommand(QAction* command);
+    // Takes the focus as a click does; a list disabled while another control has the focus takes
+    // it once that control's LostFocus has run.
+    void TakeFocus();
+    // Selects a line as a click on it does: Click runs, also for the selected line.
+    void ClickLine(int index);
+    // Opens the context menu at a point of the screen.
+    void ShowMenu(const QPoint& at);
     // Draws the lines through `delegate`, whose colours stay while the list is disabled.
     void SetLineDelegate(ShortLineDelegate* delegate);
 
 signals:
     void Click();
+    // A right-click, on line `index` or on no line (-1), also while the list is disabled; the
+    // window decides what it does.
+    void MenuRequested(int index, const QPoint& at);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +59,7 @@ private:
     void UserMovedCurrent(const QModelIndex& current);
     void UserPressed();
 
+    Form& m_form;
     LineList& m_lines;
     bool m_showingSelection = false;
     bool m_pressing = false;

@@ -2,8 +2,10 @@
 
 #include "form.h"
 #include "keycodes.h"
+#include "wholetexttip.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -113,6 +115,20 @@ void TextBox::ShowToolTip()
     Widget()->setToolTip(m_toolTip.isEmpty() ? note : m_toolTip + u'\n' + note);
 }
 
+void TextBox::SetToolTipShowsText(bool shows)
+{
+    m_toolTipShowsText = shows;
+}
+
+bool TextBox::ShowWholeText(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !m_toolTipShowsText)
+        return false;
+    ShowWholeTextTip(
+        static_cast<QHelpEvent*>(event)->globalPos(), Text(), Widget()->toolTip(), Widget());
+    return true;
+}
+
 void TextBox::SetSelStart(int start)
 {
     Widget()->setCursorPosition(start);
@@ -199,7 +215,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
-    if (FilterMouse(event))
+    if (FilterMouse(event) || ShowWholeText(event))
         return true;
     if (event->type() != QEvent::KeyPress)
         return false;

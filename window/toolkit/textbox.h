@@ -23,6 +23,9 @@ public:
     bool Locked() const { return m_locked; }
     void SetLocked(bool locked);
     void SetToolTip(const QString& tip);
+    // The tooltip shows the whole text, wrapped, above the tip set: a long value shows only in
+    // part in one line.
+    void SetToolTipShowsText(bool shows);
     // Puts the caret at `start` with nothing selected.
     void SetSelStart(int start);
     // Selects `length` characters from the caret.
@@ -50,12 +53,14 @@ protected:
 private:
     bool FilterMouse(QEvent* event);
     void ShowToolTip();
+    bool ShowWholeText(QEvent* event);
 
     Form& m_form;
     bool m_locked = false;
     // The whole text while the box shows it cut short; null otherwise.
     QString m_longText;
     QString m_toolTip;
+    bool m_toolTipShowsText = false;
     // A click gave the focus and GotFocus selected the text: the click must not undo that.
     bool m_keepSelection = false;
     bool m_focusByClick = false;

@@ -1,0 +1,205 @@
+#include "projectcheck.h"
+
+#include "exitstatus.h"
+#include "output.h"
+#include "progress.h"
+#include "readinputs.h"
+#include "translationtable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+struct Finding {
+    int Line = 0;
+    QString Message;
+};
+
+struct FileCheck {
+    QString Path;
+    // Why the file could not be read; empty when it was.
+    QString Error;
+    Progress Counts;
+    QList<Finding> Findings;
+};
+
+QString KeyDiffersMessage(const TranslationTable& table, int index)
+{
+    if (index >= table.OriginalLines().Count())
+        return QStringLiteral("The original file has no line here.");
+    if (index >= table.NewLines().Count())
+        return QStringLiteral("The translation has no line for the original line's key %1")
+            .arg(Quoted(table.KeyPart(index)));
+    return QStringLiteral("The key differs from the original line's key %1.")
+        .arg(Quoted(table.KeyPart(index)));
+}
+
+FileCheck CheckFile(const ReadResult& original, const QString& translationPath)
+{
+    FileCheck check { translationPath, {}, {}, {} };
+    const ReadResult translation = ReadLanguageFile(translationPath);
+    if (!translation.Ok()) {
+        check.Error = translation.Error;
+        return check;
+    }
+    TranslationTable table;
+    FillTable(table, original, translation);
+    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
+    for (int index = 0; index < count; ++index) {
+        if (!table.KeyMatches(index))
+            check.Findings.append({ index + 1, KeyDiffersMessage(table, index) });
+        for (const Problem& problem : table.ProblemsOf(index))
+            check.Findings.append({ index + 1, problem.Message });
+    }
+    check.Counts = table.CurrentProgress();
+    return check;
+}
+
+double PercentTranslated(const Progress& progress)
+{
+    return progress.Values == 0 ? 100.0 : 100.0 * progress.Translated / progress.Values;
+}
+
+bool BelowMinimum(const FileCheck& check, const ProjectCheckOptions& options)
+{
+    return check.Error.isEmpty() && options.MinTranslated
+        && PercentTranslated(check.Counts) < *options.MinTranslated;
+}
+
+int Status(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+{
+    int status = Clean;
+    for (const FileCheck& check : checks) {
+        if (!check.Error.isEmpty())
+            return Failed;
+        if (check.Counts.KeysDiffer + check.Counts.Problems > 0 || BelowMinimum(check, options))
+            status = FoundProblems;
+    }
+    return status;
+}
+
+Progress Total(const QList<FileCheck>& checks)
+{
+    Progress total;
+    for (const FileCheck& check : checks)
+        total = total + check.Counts;
+    return total;
+}
+
+QString Summary(const Progress& progress)
+{
+    return QStringList { TranslatedText(progress), NotTranslatedText(progress),
+        KeysDifferText(progress), ProblemsText(progress) }
+        .join(QStringLiteral(", "));
+}
+
+QString Percent(double percent)
+{
+    return QString::number(percent, 'f', 1) + u'%';
+}
+
+void PrintText(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+{
+    const bool several = checks.size() > 1;
+    for (const FileCheck& check : checks) {
+        if (!check.Error.isEmpty())
+            continue;
+        for (const Finding& finding : check.Findings)
+            Err() << check.Path << ':' << finding.Line << ": warning: " << finding.Message << '\n';
+        if (BelowMinimum(check, options)) {
+            Err() << check.Path << ": error: " << Percent(PercentTranslated(check.Counts))
+                  << " of the values translated, fewer than the " << Percent(*options.MinTranslated)
+                  << " asked for\n";
+        }
+        Err() << (several ? check.Path + QStringLiteral(": ") : QString()) << Summary(check.Counts)
+              << '\n';
+    }
+    if (several)
+        Err() << "total: " << Summary(Total(checks)) << '\n';
+    Err().flush();
+}
+
+QJsonObject CountsObject(const Progress& progress)
+{
+    return { { QStringLiteral("values"), progress.Values },
+        { QStringLiteral("translated"), progress.Translated },
+        { QStringLiteral("notTranslated"), progress.NotTranslated() },
+        { QStringLiteral("keysDiffer"), progress.KeysDiffer },
+        { QStringLiteral("problems"), progress.Problems },
+        { QStringLiteral("percentTranslated"), PercentTranslated(progress) } };
+}
+
+QJsonObject FileObject(const FileCheck& check, const ProjectCheckOptions& options)
+{
+    if (!check.Error.isEmpty())
+        return { { QStringLiteral("file"), check.Path }, { QStringLiteral("error"), check.Error } };
+    QJsonObject file = CountsObject(check.Counts);
+    file.insert(QStringLiteral("file"), check.Path);
+    file.insert(QStringLiteral("belowMinimum"), BelowMinimum(check, options));
+    QJsonArray findings;
+    for (const Finding& finding : check.Findings) {
+        findings.append(QJsonObject { { QStringLiteral("line"), finding.Line },
+            { QStringLiteral("message"), finding.Message } });
+    }
+    file.insert(QStringLiteral("findings"), findings);
+    return file;
+}
+
+void PrintJson(
+    const QString& originalPath, const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+{
+    QJsonArray files;
+    for (const FileCheck& check : checks)
+        files.append(FileObject(check, options));
+    QJsonObject document { { QStringLiteral("original"), originalPath },
+        { QStringLiteral("files"), files },
+        { QStringLiteral("total"), CountsObject(Total(checks)) } };
+    if (options.MinTranslated)
+        document.insert(QStringLiteral("minTranslated"), *options.MinTranslated);
+    OutBytes(QJsonDocument(document).toJson());
+}
+
+} // namespace
+
+QStringList TranslationsInFolder(const QString& folder, const QString& originalName)
+{
+    const QString suffix = QFileInfo(originalName).suffix();
+    const QStringList filter { suffix.isEmpty() ? QStringLiteral("*")
+                                                : QStringLiteral("*.") + suffix };
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(filter, QDir::Files, QDir::Name)) {
+        if (name != originalName)
+            paths.append(dir.filePath(name));
+    }
+    return paths;
+}
+
+int CheckProject(const QString& originalPath, const QStringList& translationPaths,
+    const ProjectCheckOptions& options)
+{
+    const ReadResult original = ReadLanguageFile(originalPath);
+    QList<FileCheck> checks;
+    if (!original.Ok())
+        checks.append({ originalPath, original.Error, {}, {} });
+    for (const QString& path : translationPaths) {
+        // Without the original, only whether each translation can be read is worth saying.
+        FileCheck check = original.Ok() ? CheckFile(original, path)
+                                        : FileCheck { path, ReadLanguageFile(path).Error, {}, {} };
+        if (original.Ok() || !check.Error.isEmpty())
+            checks.append(check);
+    }
+    for (const FileCheck& check : checks) {
+        if (!check.Error.isEmpty())
+            Err() << check.Path << ": error: " << check.Error << '\n';
+    }
+    if (options.Json)
+        PrintJson(originalPath, checks, options);
+    else
+        PrintText(checks, options);
+    return Status(checks, options);
+}

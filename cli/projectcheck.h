@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+struct ProjectCheckOptions {
+    // A file with a smaller share of its values translated, in percent, fails the check.
+    std::optional<double> MinTranslated;
+    // One JSON document on standard output instead of lines for people.
+    bool Json = false;
+};
+
+// The translations in a language folder: the files of the original's kind (the same suffix),
+// the original left out, by name.
+QStringList TranslationsInFolder(const QString& folder, const QString& originalName);
+
+// Checks each translation against the one original: its problems as a compiler reports them, a
+// summary line for each file and, for several files, their total. The status is 1 when a file
+// has a problem or a differing key or falls below the share asked for, 2 when one cannot be read.
+int CheckProject(const QString& originalPath, const QStringList& translationPaths,
+    const ProjectCheckOptions& options);
