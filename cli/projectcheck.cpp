@@ -1,6 +1,7 @@
 #include "projectcheck.h"
 
 #include "exitstatus.h"
+#include "loadpair.h"
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -21,8 +23,8 @@ struct Finding {
 
 struct FileCheck {
     QString Path;
-    // Why the file could not be read; empty when it was.
-    QString Error;
+    // Why the pair could not be loaded: the original, the translation or both; empty when it was.
+    QList<LoadFailure> Failures;
     Progress Counts;
     QList<Finding> Findings;
 };
@@ -38,19 +40,15 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
         .arg(Quoted(table.KeyPart(index)));
 }
 
-FileCheck CheckFile(const ReadResult& original, const QString& translationPath)
+FileCheck CheckFile(const QString& originalPath, const QString& translationPath)
 {
     FileCheck check { translationPath, {}, {}, {} };
-    const ReadResult translation = ReadLanguageFile(translationPath);
-    if (!translation.Ok()) {
-        check.Error = translation.Error;
-        return check;
-    }
     TranslationTable table;
-    FillTable(table, original, translation);
-    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
-    for (int index = 0; index < count; ++index) {
-        if (!table.KeyMatches(index))
+    check.Failures = Load(table, originalPath, translationPath, MissingTranslation::Fails).Failures;
+    if (!check.Failures.isEmpty())
+        return check;
+    for (int index = 0; index < table.EntryCount(); ++index) {
+        if (table.KeyDiffers(index))
             check.Findings.append({ index + 1, KeyDiffersMessage(table, index) });
         for (const Problem& problem : table.ProblemsOf(index))
             check.Findings.append({ index + 1, problem.Message });
@@ -66,7 +64,7 @@ double PercentTranslated(const Progress& progress)
 
 bool BelowMinimum(const FileCheck& check, const ProjectCheckOptions& options)
 {
-    return check.Error.isEmpty() && options.MinTranslated
+    return check.Failures.isEmpty() && options.MinTranslated
         && PercentTranslated(check.Counts) < *options.MinTranslated;
 }
 
@@ -74,7 +72,7 @@ int Status(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
 {
     int status = Clean;
     for (const FileCheck& check : checks) {
-        if (!check.Error.isEmpty())
+        if (!check.Failures.isEmpty())
             return Failed;
         if (check.Counts.KeysDiffer + check.Counts.Problems > 0 || BelowMinimum(check, options))
             status = FoundProblems;
@@ -92,9 +90,7 @@ Progress Total(const QList<FileCheck>& checks)
 
 QString Summary(const Progress& progress)
 {
-    return QStringList { TranslatedText(progress), NotTranslatedText(progress),
-        KeysDifferText(progress), ProblemsText(progress) }
-        .join(QStringLiteral(", "));
+    return DescribeProgress(progress).join(QStringLiteral(", "));
 }
 
 QString Percent(double percent)
@@ -106,7 +102,7 @@ void PrintText(const QList<FileCheck>& checks, const ProjectCheckOptions& option
 {
     const bool several = checks.size() > 1;
     for (const FileCheck& check : checks) {
-        if (!check.Error.isEmpty())
+        if (!check.Failures.isEmpty())
             continue;
         for (const Finding& finding : check.Findings)
             Err() << check.Path << ':' << finding.Line << ": warning: " << finding.Message << '\n';
@@ -135,8 +131,12 @@ QJsonObject CountsObject(const Progress& progress)
 
 QJsonObject FileObject(const FileCheck& check, const ProjectCheckOptions& options)
 {
-    if (!check.Error.isEmpty())
-        return { { QStringLiteral("file"), check.Path }, { QStringLiteral("error"), check.Error } };
+    if (!check.Failures.isEmpty()) {
+        return { { QStringLiteral("file"), check.Path },
+            { QStringLiteral("error"),
+                check.Failures.first().Path + QStringLiteral(": ")
+                    + check.Failures.first().Reason } };
+    }
     QJsonObject file = CountsObject(check.Counts);
     file.insert(QStringLiteral("file"), check.Path);
     file.insert(QStringLiteral("belowMinimum"), BelowMinimum(check, options));
@@ -182,21 +182,18 @@ QStringList TranslationsInFolder(const QString& folder, const QString& originalN
 int CheckProject(const QString& originalPath, const QStringList& translationPaths,
     const ProjectCheckOptions& options)
 {
-    const ReadResult original = ReadLanguageFile(originalPath);
     QList<FileCheck> checks;
-    if (!original.Ok())
-        checks.append({ originalPath, original.Error, {}, {} });
+    QList<LoadFailure> failures;
     for (const QString& path : translationPaths) {
-        // Without the original, only whether each translation can be read is worth saying.
-        FileCheck check = original.Ok() ? CheckFile(original, path)
-                                        : FileCheck { path, ReadLanguageFile(path).Error, {}, {} };
-        if (original.Ok() || !check.Error.isEmpty())
-            checks.append(check);
+        checks.append(CheckFile(originalPath, path));
+        // An original that cannot be read fails every pair; it is said once.
+        for (const LoadFailure& failure : checks.last().Failures) {
+            if (std::none_of(failures.begin(), failures.end(),
+                    [&](const LoadFailure& said) { return said.Path == failure.Path; }))
+                failures.append(failure);
+        }
     }
-    for (const FileCheck& check : checks) {
-        if (!check.Error.isEmpty())
-            Err() << check.Path << ": error: " << check.Error << '\n';
-    }
+    SayFailures(LoadResult { {}, failures });
     if (options.Json)
         PrintJson(originalPath, checks, options);
     else

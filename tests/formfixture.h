@@ -15,10 +15,12 @@ class FakeProgram : public Program {
 public:
     void End() override { Ended = true; }
     QString ExecutableFolder() const override { return Folder; }
+    QString CurrentFolder() const override { return Current; }
     QString CommandLine() const override { return Line; }
 
     bool Ended = false;
     QString Folder = QStringLiteral("/opt/quillomat");
+    QString Current = QStringLiteral("/home/translator");
     QString Line;
 };
 

@@ -75,56 +75,52 @@ void CliTest::reportsAndExits_data()
     const QStringList nothing { QString() };
     QTest::newRow("clean translation")
         << QStringList { "check", "clean.ini" } << 0 << nothing
-        << QStringList { "2 of 2 values translated, 0 not translated, 0 keys differ, 0 problems" };
+        << QStringList { "2 of 2 values translated, 0 keys differ, 0 problems" };
     QTest::newRow("problems with their lines")
         << QStringList { "check", "Language.ini" } << 1 << nothing
         << QStringList { u"Language.ini.New:3: warning: Placeholder “%s” is missing."_qs,
                u"Language.ini.New:4: warning: The key differs from the original line's key “Quit=”."_qs,
-               "1 of 2 values translated, 1 not translated, 1 key differs, 1 problem" };
+               "1 of 2 values translated, 1 key differs, 1 problem" };
     QTest::newRow("translation named")
         << QStringList { "check", "clean.ini", "Language.ini.New" } << 1 << nothing
         << QStringList {
                u"Language.ini.New:3: warning: The key differs from the original line's key “Save=”."_qs,
                "Language.ini.New:4: warning: The original file has no line here.",
-               "1 of 1 values translated, 0 not translated, 2 keys differ, 0 problems"
+               "1 of 1 values translated, 2 keys differ, 0 problems"
            };
     QTest::newRow("unreadable file") << QStringList { "check", "missing.ini" } << 2 << nothing
                                      << QStringList { "missing.ini: error: No such language file.",
                                             "missing.ini.New: error: No such language file." };
     QTest::newRow("folder, file by file and the total")
         << QStringList { "check", "--folder", "lang", "--original", "Default.isl" } << 1 << nothing
-        << QStringList {
-               "lang/French.isl: 1 of 3 values translated, 2 not translated, 0 keys differ, 0 "
-               "problems",
-               "lang/German.isl: 3 of 3 values translated, 0 not translated, 0 keys differ, 0 "
+        << QStringList { "lang/French.isl: 1 of 3 values translated, 0 keys differ, 0 "
+                         "problems",
+               "lang/German.isl: 3 of 3 values translated, 0 keys differ, 0 "
                "problems",
                u"lang/Spanish.isl:3: warning: Placeholder “%s” is missing."_qs,
-               "lang/Spanish.isl: 3 of 3 values translated, 0 not translated, 0 keys differ, 1 "
+               "lang/Spanish.isl: 3 of 3 values translated, 0 keys differ, 1 "
                "problem",
-               "total: 7 of 9 values translated, 2 not translated, 0 keys differ, 1 problem", ""
-           };
+               "total: 7 of 9 values translated, 0 keys differ, 1 problem", "" };
     QTest::newRow("several translations named, all above the share asked for")
         << QStringList { "check", "lang/Default.isl", "lang/German.isl", "lang/French.isl",
                "--min-translated", "30" }
         << 0 << nothing
-        << QStringList {
-               "lang/German.isl: 3 of 3 values translated, 0 not translated, 0 keys differ, 0 "
+        << QStringList { "lang/German.isl: 3 of 3 values translated, 0 keys differ, 0 "
+                         "problems",
+               "lang/French.isl: 1 of 3 values translated, 0 keys differ, 0 "
                "problems",
-               "lang/French.isl: 1 of 3 values translated, 2 not translated, 0 keys differ, 0 "
-               "problems",
-               "total: 4 of 6 values translated, 2 not translated, 0 keys differ, 0 problems"
-           };
+               "total: 4 of 6 values translated, 0 keys differ, 0 problems" };
     QTest::newRow("a file below the share asked for")
         << QStringList { "check", "lang/Default.isl", "lang/French.isl", "--min-translated=50" }
         << 1 << nothing
         << QStringList {
                "lang/French.isl: error: 33.3% of the values translated, fewer than the 50.0% "
                "asked for",
-               "1 of 3 values translated, 2 not translated, 0 keys differ, 0 problems"
+               "1 of 3 values translated, 0 keys differ, 0 problems"
            };
     QTest::newRow("nothing translated is no problem by itself")
         << QStringList { "check", "clean.ini", "clean.ini" } << 0 << nothing
-        << QStringList { "0 of 2 values translated, 2 not translated, 0 keys differ, 0 problems" };
+        << QStringList { "0 of 2 values translated, 0 keys differ, 0 problems" };
     QTest::newRow("nothing translated fails any share asked for")
         << QStringList { "check", "clean.ini", "clean.ini", "--min-translated", "1" } << 1
         << nothing

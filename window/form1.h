@@ -60,6 +60,7 @@ private:
     int Message(const QString& prompt, int code, const QString& title);
 
     void Form_Load();
+    QString DefaultOriginalPath() const;
     void Text1_LostFocus();
     void OpenFile(const QString& path);
     void ShowOpenDialog();

@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void Form1::Form_Load()
 {
@@ -12,13 +13,24 @@ void Form1::Form_Load()
     List2.Clear();
     List1.Append(QStringLiteral("Original File: Empty"));
     List2.Append(QStringLiteral("New File: Empty"));
-    Text1.SetText(
-        m_program.ExecutableFolder() + QDir::separator() + QStringLiteral("Language.ini"));
+    Text1.SetText(DefaultOriginalPath());
     const QString commandLine = m_program.CommandLine();
     if (!commandLine.isEmpty())
         Text1.SetText(commandLine);
     Text2.SetText(NewFilePath(Text1.Text()));
     SetHeight(1110);
+}
+
+// Language.ini beside the program, as designed, where the program's folder holds one or may take
+// one (a portable copy, a build); an installed program's folder (/usr/bin) does neither, and
+// there the current folder's stands in.
+QString Form1::DefaultOriginalPath() const
+{
+    const QString beside
+        = m_program.ExecutableFolder() + QDir::separator() + QStringLiteral("Language.ini");
+    if (FileExists(beside) || QFileInfo(m_program.ExecutableFolder()).isWritable())
+        return beside;
+    return m_program.CurrentFolder() + QDir::separator() + QStringLiteral("Language.ini");
 }
 
 void Form1::Text1_LostFocus()

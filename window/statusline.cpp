@@ -2,8 +2,7 @@
 
 void Form1::ShowProgress()
 {
-    const Progress& progress = m_table.CurrentProgress();
-    StatusLine.SetText(QStringList { TranslatedText(progress), KeysDifferText(progress),
-        ProblemsText(progress), DescribeFormat(m_table.NewFormat()) }
-                           .join(QStringLiteral(" \u00B7 ")));
+    const QStringList parts = DescribeProgress(m_table.CurrentProgress())
+        + QStringList { DescribeFormat(m_table.NewFormat()) };
+    StatusLine.SetText(parts.join(QStringLiteral(" \u00B7 ")));
 }

@@ -14,9 +14,9 @@ Progress ProgressOf(const LinePair& pair, int problems)
 {
     Progress progress;
     progress.Problems = problems;
-    if (!pair.KeyMatches) {
+    if (!pair.SameKey) {
         progress.KeysDiffer = 1;
-    } else if (pair.Split > 0) {
+    } else if (pair.HasValues) {
         progress.Values = 1;
         progress.Translated = pair.NotTranslated() ? 0 : 1;
     }
@@ -26,10 +26,18 @@ Progress ProgressOf(const LinePair& pair, int problems)
 Progress CountProgress(const TranslationTable& table)
 {
     Progress progress;
-    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
-    for (int index = 0; index < count; ++index)
+    for (int index = 0; index < table.EntryCount(); ++index)
         progress = progress + ProgressOf(table.PairAt(index), int(table.ProblemsOf(index).size()));
     return progress;
+}
+
+QStringList DescribeProgress(const Progress& progress)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Progress", text); };
+    const int keys = progress.KeysDiffer, problems = progress.Problems;
+    return { tr("%1 of %2 values translated").arg(progress.Translated).arg(progress.Values),
+        (keys == 1 ? tr("%1 key differs") : tr("%1 keys differ")).arg(keys),
+        (problems == 1 ? tr("%1 problem") : tr("%1 problems")).arg(problems) };
 }
 
 Progress operator+(Progress a, const Progress& b)
@@ -48,34 +56,4 @@ Progress operator-(Progress a, const Progress& b)
     a.KeysDiffer -= b.KeysDiffer;
     a.Problems -= b.Problems;
     return a;
-}
-
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Progress", text);
-}
-
-} // namespace
-
-QString TranslatedText(const Progress& progress)
-{
-    return Tr("%1 of %2 values translated").arg(progress.Translated).arg(progress.Values);
-}
-
-QString NotTranslatedText(const Progress& progress)
-{
-    return Tr("%1 not translated").arg(progress.NotTranslated());
-}
-
-QString KeysDifferText(const Progress& progress)
-{
-    return (progress.KeysDiffer == 1 ? Tr("%1 key differs") : Tr("%1 keys differ"))
-        .arg(progress.KeysDiffer);
-}
-
-QString ProblemsText(const Progress& progress)
-{
-    return (progress.Problems == 1 ? Tr("%1 problem") : Tr("%1 problems")).arg(progress.Problems);
 }

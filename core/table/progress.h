@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class TranslationTable;
 struct LinePair;
@@ -18,16 +18,12 @@ struct Progress {
     bool operator==(const Progress& other) const;
 };
 
+// The counts in words, for the window's status line and the command line's summary alike.
+QStringList DescribeProgress(const Progress& progress);
+
 Progress CountProgress(const TranslationTable& table);
 // What one entry adds to the counts, so that a change of one line updates them without a
 // recount.
 Progress ProgressOf(const LinePair& pair, int problems);
 Progress operator+(Progress a, const Progress& b);
 Progress operator-(Progress a, const Progress& b);
-
-// The counts as the window's status line and the command line's summary say them: "3 of 4 values
-// translated", "1 not translated", "1 key differs", "2 problems".
-QString TranslatedText(const Progress& progress);
-QString NotTranslatedText(const Progress& progress);
-QString KeysDifferText(const Progress& progress);
-QString ProblemsText(const Progress& progress);

@@ -19,6 +19,11 @@ QString QtProgram::ExecutableFolder() const
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
+QString QtProgram::CurrentFolder() const
+{
+    return QDir::toNativeSeparators(QDir::currentPath());
+}
+
 // The arguments are joined with single blanks, so a path with blanks needs no quotes; quotes the
 // shell did not take stay part of the text.
 QString QtProgram::CommandLine() const

@@ -10,6 +10,7 @@ public:
     // Ends the program: no further handler runs, nothing is saved.
     virtual void End() = 0;
     virtual QString ExecutableFolder() const = 0;
+    virtual QString CurrentFolder() const = 0;
     // All that follows the program's name, empty when nothing does.
     virtual QString CommandLine() const = 0;
 };
@@ -21,6 +22,7 @@ public:
 
     void End() override;
     QString ExecutableFolder() const override;
+    QString CurrentFolder() const override;
     QString CommandLine() const override;
 
 private:
