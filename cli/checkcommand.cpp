@@ -1,11 +1,15 @@
 #include "checkcommand.h"
 
+#include "dictionary.h"
 #include "exitstatus.h"
 #include "languagefile.h"
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
+#include "spellingwarnings.h"
 #include "translationtable.h"
+
+#include <QCommandLineParser>
 
 namespace {
 
@@ -20,7 +24,8 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
         .arg(Quoted(table.KeyPart(index)));
 }
 
-int RunCheck(const QString& originalPath, const QString& translationPath)
+int RunCheck(
+    const QCommandLineParser& parser, const QString& originalPath, const QString& translationPath)
 {
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     const std::optional<ReadResult> translation = ReadOrSay(translationPath);
@@ -28,25 +33,32 @@ int RunCheck(const QString& originalPath, const QString& translationPath)
         return Failed;
     TranslationTable table;
     FillTable(table, *original, *translation);
+    const std::unique_ptr<Dictionary> dictionary
+        = SpellingDictionary(parser, translationPath, table.NewLines().Lines());
 
     const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
+    int unknownWords = 0;
     for (int index = 0; index < count; ++index) {
         const QString where = translationPath + u':' + QString::number(index + 1) + u':';
         if (!table.KeyMatches(index))
             Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
         for (const Problem& problem : table.ProblemsOf(index))
             Err() << where << " warning: " << problem.Message << '\n';
+        const LinePair pair = table.PairAt(index);
+        if (dictionary && pair.HasOwnValue())
+            unknownWords += ReportUnknownWords(*dictionary, where, pair.NewValue());
     }
-    const Progress progress = CountProgress(table);
+    Progress progress = CountProgress(table);
+    progress.Problems += unknownWords;
     Err() << progress.Translated << " of " << progress.Values << " values translated, "
           << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
           << " keys differ, " << progress.Problems << " problems" << Qt::endl;
     return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
 }
 
-int CheckFiles(const QCommandLineParser&, const QStringList& files)
+int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
 {
-    return RunCheck(files.at(0), files.value(1, NewFilePath(files.at(0))));
+    return RunCheck(parser, files.at(0), files.value(1, NewFilePath(files.at(0))));
 }
 
 } // namespace
@@ -56,5 +68,5 @@ CliCommand CheckCommand()
     return { QStringLiteral("check"), QStringLiteral("check ORIGINAL [TRANSLATION]"),
         { QStringLiteral("Report problems of the translation"),
             QStringLiteral("(default: ORIGINAL.New); status 1 when any.") },
-        1, 2, {}, &CheckFiles };
+        1, 2, SpellingOptions(), &CheckFiles };
 }

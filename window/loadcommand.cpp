@@ -2,6 +2,7 @@
 #include "languagefile.h"
 #include "messagebox.h"
 #include "prompt.h"
+#include "translationspelling.h"
 
 #include <QAction>
 #include <optional>
@@ -49,6 +50,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     ShowFormats();
     m_undo.clear();
     m_savedLines = List2.Lines();
+    m_spelling->Begin(originalPath, newPath);
 
     if (List2.Count() != List1.Count()) {
         Message(Prompt({ QStringLiteral(

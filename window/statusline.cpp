@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "translationspelling.h"
 
 void Form1::ShowProgress()
 {
@@ -9,5 +10,7 @@ void Form1::ShowProgress()
                            .arg(progress.Values)
                            .arg(progress.KeysDiffer)
                            .arg(progress.Problems)
-                           .arg(DescribeFormat(m_table.NewFormat())));
+                           .arg(DescribeFormat(m_table.NewFormat()))
+        + (m_spelling->Note().isEmpty() ? QString()
+                                        : QStringLiteral(" \u00B7 ") + m_spelling->Note()));
 }

@@ -43,6 +43,9 @@ struct LinePair {
     QStringView NewValue() const { return New.mid(Split); }
     // An entry whose value is still the original one; an empty original value needs nothing.
     bool NotTranslated() const;
+    // An entry whose keys pair up and whose value differs from the original's: the value the
+    // checks look at, in the translation's language.
+    bool HasOwnValue() const { return Split > 0 && KeyMatches && NewValue() != OriginalValue(); }
 };
 
 // The lines of the original file and of its translation, paired by index. The key part of an
@@ -72,6 +75,12 @@ public:
     bool NotTranslated(int index) const;
     // Kept per line, found again only for the lines that change.
     const Problems& ProblemsOf(int index) const;
+    // A check that runs apart from the table's own (the spelling, in the background) hands in its
+    // results here: they replace the problems of `kind` of line `index`, unless that line is no
+    // longer `line`.
+    void SetProblemsOfKind(int index, QStringView line, ProblemKind kind, const Problems& problems);
+    // Takes away every problem of `kind`, as when that check is turned off.
+    void RemoveProblemsOfKind(ProblemKind kind);
     // Kept up to date line by line as lines change, without counting the file again.
     const Progress& CurrentProgress() const { return m_progress; }
 
@@ -101,6 +110,7 @@ signals:
 
 private:
     void CheckLines(int first, int last);
+    void CountLine(int index);
     Problems FindProblems(const LinePair& pair, class Encodability& encodability) const;
     void CheckAllLines();
 
