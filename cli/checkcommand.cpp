@@ -3,6 +3,7 @@
 #include "dictionary.h"
 #include "exitstatus.h"
 #include "languagefile.h"
+#include "loadpair.h"
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
@@ -27,18 +28,14 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
 int RunCheck(
     const QCommandLineParser& parser, const QString& originalPath, const QString& translationPath)
 {
-    const std::optional<ReadResult> original = ReadOrSay(originalPath);
-    const std::optional<ReadResult> translation = ReadOrSay(translationPath);
-    if (!original || !translation)
-        return Failed;
     TranslationTable table;
-    FillTable(table, *original, *translation);
+    if (!SayFailures(Load(table, originalPath, translationPath, MissingTranslation::Fails)))
+        return Failed;
     const std::unique_ptr<Dictionary> dictionary
         = SpellingDictionary(parser, translationPath, table.NewLines().Lines());
 
-    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
     int unknownWords = 0;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < table.EntryCount(); ++index) {
         const QString where = translationPath + u':' + QString::number(index + 1) + u':';
         if (!table.KeyMatches(index))
             Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
@@ -50,9 +47,7 @@ int RunCheck(
     }
     Progress progress = CountProgress(table);
     progress.Problems += unknownWords;
-    Err() << progress.Translated << " of " << progress.Values << " values translated, "
-          << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
-          << " keys differ, " << progress.Problems << " problems" << Qt::endl;
+    Err() << DescribeProgress(progress).join(QStringLiteral(", ")) << Qt::endl;
     return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
 }
 

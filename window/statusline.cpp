@@ -3,14 +3,9 @@
 
 void Form1::ShowProgress()
 {
-    const Progress& progress = m_table.CurrentProgress();
-    StatusLine.SetText(tr("%1 of %2 values translated \u00B7 %3 keys differ \u00B7 %4 problems "
-                          "\u00B7 %5")
-                           .arg(progress.Translated)
-                           .arg(progress.Values)
-                           .arg(progress.KeysDiffer)
-                           .arg(progress.Problems)
-                           .arg(DescribeFormat(m_table.NewFormat()))
-        + (m_spelling->Note().isEmpty() ? QString()
-                                        : QStringLiteral(" \u00B7 ") + m_spelling->Note()));
+    QStringList parts = DescribeProgress(m_table.CurrentProgress())
+        + QStringList { DescribeFormat(m_table.NewFormat()) };
+    if (!m_spelling->Note().isEmpty())
+        parts.append(m_spelling->Note());
+    StatusLine.SetText(parts.join(QStringLiteral(" \u00B7 ")));
 }

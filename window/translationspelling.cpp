@@ -22,7 +22,7 @@ constexpr int LinesCheckedAtOnce = 64;
 std::optional<int> TranslatedValueStart(const TranslationTable& table, int index)
 {
     const LinePair pair = table.PairAt(index);
-    return pair.HasOwnValue() ? std::optional(pair.Split) : std::nullopt;
+    return pair.HasOwnValue() ? std::optional(pair.NewSplit) : std::nullopt;
 }
 
 QString DictionaryName(const QString& code)
