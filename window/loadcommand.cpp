@@ -32,7 +32,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     ShowFormats();
     m_undo.clear();
     m_savedLines = List2.Lines();
-    m_spelling->Begin(originalPath, newPath);
+    m_spelling->Begin(Text1.Text(), Text2.Text());
 
     if (List2.Count() != List1.Count()) {
         Message(Prompt({ QStringLiteral(
