@@ -3,6 +3,7 @@
 #include "exitstatus.h"
 #include "languagefile.h"
 #include "projectcheck.h"
+#include "spellingwarnings.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -27,6 +28,7 @@ const QCommandLineOption FormatOption(QStringLiteral("format"),
 std::optional<ProjectCheckOptions> Options(const QCommandLineParser& parser)
 {
     ProjectCheckOptions options;
+    options.Parser = &parser;
     const QString format = parser.value(FormatOption);
     if (format != QLatin1String("text") && format != QLatin1String("json"))
         return std::nullopt;
@@ -74,5 +76,8 @@ CliCommand CheckCommand()
             QStringLiteral("With --folder DIR --original NAME: every"),
             QStringLiteral("translation in DIR, and their total.") },
         0, std::numeric_limits<int>::max(),
-        { FolderOption, OriginalOption, MinTranslatedOption, FormatOption }, &CheckFiles };
+        QList<QCommandLineOption> {
+            FolderOption, OriginalOption, MinTranslatedOption, FormatOption }
+            + SpellingOptions(),
+        &CheckFiles };
 }

@@ -1,10 +1,12 @@
 #include "projectcheck.h"
 
+#include "dictionary.h"
 #include "exitstatus.h"
 #include "loadpair.h"
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
+#include "spellingwarnings.h"
 #include "translationtable.h"
 
 #include <QDir>
@@ -40,20 +42,31 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
         .arg(Quoted(table.KeyPart(index)));
 }
 
-FileCheck CheckFile(const QString& originalPath, const QString& translationPath)
+FileCheck CheckFile(
+    const QString& originalPath, const QString& translationPath, const ProjectCheckOptions& options)
 {
     FileCheck check { translationPath, {}, {}, {} };
     TranslationTable table;
     check.Failures = Load(table, originalPath, translationPath, MissingTranslation::Fails).Failures;
     if (!check.Failures.isEmpty())
         return check;
+    const std::unique_ptr<Dictionary> dictionary = options.Parser
+        ? SpellingDictionary(*options.Parser, translationPath, table.NewLines().Lines())
+        : nullptr;
+    int unknownWords = 0;
     for (int index = 0; index < table.EntryCount(); ++index) {
         if (table.KeyDiffers(index))
             check.Findings.append({ index + 1, KeyDiffersMessage(table, index) });
         for (const Problem& problem : table.ProblemsOf(index))
             check.Findings.append({ index + 1, problem.Message });
+        const LinePair pair = table.PairAt(index);
+        if (dictionary && pair.HasOwnValue()) {
+            const QString where = translationPath + u':' + QString::number(index + 1) + u':';
+            unknownWords += ReportUnknownWords(*dictionary, where, pair.NewValue());
+        }
     }
     check.Counts = table.CurrentProgress();
+    check.Counts.Problems += unknownWords;
     return check;
 }
 
@@ -185,7 +198,7 @@ int CheckProject(const QString& originalPath, const QStringList& translationPath
     QList<FileCheck> checks;
     QList<LoadFailure> failures;
     for (const QString& path : translationPaths) {
-        checks.append(CheckFile(originalPath, path));
+        checks.append(CheckFile(originalPath, path, options));
         // An original that cannot be read fails every pair; it is said once.
         for (const LoadFailure& failure : checks.last().Failures) {
             if (std::none_of(failures.begin(), failures.end(),

@@ -3,11 +3,15 @@
 #include <QStringList>
 #include <optional>
 
+class QCommandLineParser;
+
 struct ProjectCheckOptions {
     // A file with a smaller share of its values translated, in percent, fails the check.
     std::optional<double> MinTranslated;
     // One JSON document on standard output instead of lines for people.
     bool Json = false;
+    // The command line, for the spelling it may ask for.
+    const QCommandLineParser* Parser = nullptr;
 };
 
 // The translations in a language folder: the files of the original's kind (the same suffix),

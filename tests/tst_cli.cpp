@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +37,14 @@ void WriteFiles(const QTemporaryDir& dir)
         "ffnen\r\nTitle=Kopieren\r\nEnde=Beenden\r\n");
     WriteFile(dir, "clean.ini", "[A]\nOpen=Open\nSave=Save\n");
     WriteFile(dir, "clean.ini.New", "[A]\nOpen=Offnen\nSave=Sichern\n");
+    WriteFile(dir, "de.ini", "[A]\nOpen=&Open the file\nError=Error %s\nQuit=Quit\nHelp=Help\n");
+    WriteFile(dir, "de.ini.New",
+        "[A]\nOpen=Datei &\xC3\xB6\x66\x66nen\nError=Fehlr %s\nQuit=Quit\nHelp=Hilfe\n");
+    WriteFile(dir, "words.txt", "Fehlr\n");
+    if (QTest::currentDataTag() == QLatin1String("spelling with the personal word list")) {
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data/quillomat/words"))));
+        WriteFile(dir, "data/quillomat/words/de_DE.txt", "Fehlr\n");
+    }
     // A language folder: the original, three translations and a file of another kind.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lang")));
     WriteFile(dir, "lang/Default.isl", "[A]\nOpen=Open\nSave=Save %s\nQuit=Quit\n");
@@ -55,6 +64,10 @@ CliRun RunCli(const QTemporaryDir& dir, const QStringList& arguments)
 {
     QProcess cli;
     cli.setWorkingDirectory(dir.path());
+    // The personal word lists of the test's own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    cli.setProcessEnvironment(environment);
     cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
     if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit)
         return {};
@@ -151,6 +164,30 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("sync refuses two outputs")
         << QStringList { "sync", "clean.ini", "clean.ini.New", "-o", "x.ini", "--in-place" } << 2
         << nothing << QStringList { "quillomat-cli: error: -o and --in-place exclude each other" };
+    QTest::newRow("spelling in the translation's language")
+        << QStringList { "check", "de.ini", "--spelling" } << 1 << nothing
+        << QStringList { u"de.ini.New:3: warning: unknown word “Fehlr” (Fehl, Fehler…"_qs,
+               "3 of 4 values translated, 0 keys differ, 1 problem" };
+    QTest::newRow("spelling without it asked for")
+        << QStringList { "check", "de.ini" } << 0 << nothing
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
+    QTest::newRow("spelling with a word list for CI")
+        << QStringList { "check", "de.ini", "--spelling", "--words", "words.txt" } << 0 << nothing
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
+    QTest::newRow("spelling with the personal word list")
+        << QStringList { "check", "de.ini", "--spelling" } << 0 << nothing
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
+    QTest::newRow("spelling language named")
+        << QStringList { "check", "clean.ini", "--spelling=de_DE" } << 1 << nothing
+        << QStringList { u"clean.ini.New:2: warning: unknown word “Offnen” (Öffnen…"_qs };
+    QTest::newRow("spelling of an unknown language")
+        << QStringList { "check", "clean.ini", "--spelling" } << 0 << nothing
+        << QStringList { "quillomat-cli: warning: the language of clean.ini.New is unknown; name "
+                         "it with --spelling=LANG" };
+    QTest::newRow("spelling language without a dictionary")
+        << QStringList { "check", "clean.ini", "--spelling=tlh" } << 0 << nothing
+        << QStringList { "quillomat-cli: warning: no spelling dictionary for tlh is installed; "
+                         "spelling not checked" };
     QTest::newRow("unknown command")
         << QStringList { "frobnicate" } << 2 << nothing
         << QStringList { "quillomat-cli: error: unknown command or wrong number of files: "
@@ -172,7 +209,17 @@ void CliTest::reportsAndExits()
     const CliRun run = RunCli(dir, arguments);
     QCOMPARE(run.Status, status);
     QCOMPARE(run.Output.split(u'\n'), output);
-    QCOMPARE(run.Errors.split(u'\n').mid(0, errors.size()), errors);
+    // A line ending in "…" stands for its start: the order of Hunspell's later suggestions may
+    // change with the dictionary's version.
+    const QStringList errorLines = run.Errors.split(u'\n');
+    QVERIFY(errorLines.size() >= errors.size());
+    for (qsizetype i = 0; i < errors.size(); ++i) {
+        if (errors.at(i).endsWith(u'…'))
+            QVERIFY2(
+                errorLines.at(i).startsWith(errors.at(i).chopped(1)), qPrintable(errorLines.at(i)));
+        else
+            QCOMPARE(errorLines.at(i), errors.at(i));
+    }
 }
 
 // The same results as one JSON document on standard output, the problems with their lines.
