@@ -1,6 +1,6 @@
 #include "form1.h"
-#include "messagebox.h"
 #include "program.h"
+#include "qtdialogs.h"
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QtProgram program(QApplication::arguments());
-    QtMessageBox messages;
+    QtDialogs messages;
     Form1 form(program, messages);
     form.show();
     return QApplication::exec();

@@ -13,7 +13,7 @@
 
 namespace {
 
-class SilentMessages : public MessageBox {
+class SilentMessages : public Dialogs {
 public:
     int Show(QWidget*, const QString&, int, const QString&) override { return Ok; }
     std::optional<QString> AskText(QWidget*, const QString&, const QString&) override

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs.h"
 #include "form1.h"
 #include "languagefile.h"
-#include "messagebox.h"
 #include "program.h"
 
 #include <QLineEdit>
@@ -29,7 +29,7 @@ struct ShownMessage {
 };
 
 // Answers message boxes from a queue (OK when it is empty) and keeps what each one said.
-class FakeMessageBox : public MessageBox {
+class FakeMessageBox : public Dialogs {
 public:
     int Show(QWidget*, const QString& prompt, int code, const QString& title) override;
     // Gives the first text queued (cancels when none is) and keeps the label it asked with.

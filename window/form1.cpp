@@ -73,7 +73,7 @@ enum class StartState {
 
 } // namespace
 
-Form1::Form1(Program& program, MessageBox& messages)
+Form1::Form1(Program& program, Dialogs& messages)
     : m_table(this)
     , Label2(*this, QStringLiteral("Label2"), QStringLiteral("Language.ini"))
     , Text1(*this, QStringLiteral("Text1"))

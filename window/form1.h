@@ -2,10 +2,10 @@
 
 #include "button.h"
 #include "commandtable.h"
+#include "dialogs.h"
 #include "form.h"
 #include "label.h"
 #include "listbox.h"
-#include "messagebox.h"
 #include "textbox.h"
 #include "textformat.h"
 #include "translationtable.h"
@@ -14,7 +14,6 @@
 #include <QUndoStack>
 
 class FindDialog;
-class MessageBox;
 class QAction;
 class Program;
 
@@ -24,7 +23,7 @@ class Program;
 class Form1 : public Form {
     Q_OBJECT
 public:
-    Form1(Program& program, MessageBox& messages);
+    Form1(Program& program, Dialogs& messages);
 
     FindDialog* Finder() const;
 
@@ -114,7 +113,7 @@ private:
     void EndProgram();
 
     Program& m_program;
-    MessageBox& m_messages;
+    Dialogs& m_messages;
     // The original file's format, shown to the user; the new file's is the table's.
     FileFormat m_originalFormat;
     // The commands that need a loaded pair.

@@ -30,7 +30,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     m_originalFormat = loaded.OriginalFormat;
     ShowFormats();
     m_undo.clear();
-    m_savedLines = List2.Lines();
+    m_savedLines = m_table.NewLines().Lines();
 
     if (List2.Count() != List1.Count()) {
         Message(Prompt({ QStringLiteral(

@@ -8,10 +8,8 @@ void Form1::Form_Load()
 {
     Text3.SetText(QStringLiteral("Original text here.."));
     Text4.SetText(QStringLiteral("Your new language text here.."));
-    List1.Clear();
-    List2.Clear();
-    List1.Append(QStringLiteral("Original File: Empty"));
-    List2.Append(QStringLiteral("New File: Empty"));
+    m_table.OriginalLines().Assign({ QStringLiteral("Original File: Empty") });
+    m_table.NewLines().Assign({ QStringLiteral("New File: Empty") });
     Text1.SetText(
         m_program.ExecutableFolder() + QDir::separator() + QStringLiteral("Language.ini"));
     const QString commandLine = m_program.CommandLine();

@@ -20,7 +20,7 @@ void Form1::SyncWithOriginal()
         return;
     const int shown = List1.Selected();
     m_table.SetNewFormat(SyncedFormat(synced, m_originalFormat, m_table.NewFormat()));
-    List2.Assign(synced.Lines);
+    m_table.NewLines().Assign(synced.Lines);
     m_undo.clear();
     m_table.SetModified(true);
     List2.SetSelected(shown);

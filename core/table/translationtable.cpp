@@ -31,9 +31,8 @@ EntryView TranslationTable::ViewEntry(int index) const
     return { m_originalLines.Line(index).mid(split), m_newLines.Line(index).mid(split), true };
 }
 
-bool TranslationTable::CommitValue(const QString& value)
+bool TranslationTable::CommitValue(int index, const QString& value)
 {
-    const int index = NewSelection();
     if (SplitPosition(index) == 0)
         return false;
     const QString candidate = KeyPart(index) + value;

@@ -56,7 +56,6 @@ public:
     LineList& NewLines() { return m_newLines; }
     const LineList& OriginalLines() const { return m_originalLines; }
     const LineList& NewLines() const { return m_newLines; }
-    qint16 NewSelection() const { return m_newLines.Selection(); }
 
     // Entries are pairs of lines at one index: as many as the longer list has lines.
     int EntryCount() const { return qMax(m_originalLines.Count(), m_newLines.Count()); }
@@ -64,9 +63,9 @@ public:
     int SplitPosition(int index) const;
     QString KeyPart(int index) const;
     EntryView ViewEntry(int index) const;
-    // Writes the key part of the original line followed by `value` into the selected new line;
+    // Writes the key part of original line `index` followed by `value` into new line `index`;
     // true when that changed the line.
-    bool CommitValue(const QString& value);
+    bool CommitValue(int index, const QString& value);
     LinePair PairAt(int index) const;
     LineMarker MarkerOf(int index) const;
     bool KeyMatches(int index) const;

@@ -1,8 +1,5 @@
 #include "messagebox.h"
 
-#include "encodingdialog.h"
-
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -40,22 +37,4 @@ std::optional<QString> QtMessageBox::AskText(
     if (!ok)
         return std::nullopt;
     return text;
-}
-
-std::optional<QString> QtMessageBox::AskOpenFile(QWidget* owner, const QString& startPath)
-{
-    const QString path = QFileDialog::getOpenFileName(owner, QObject::tr("Open a language file"),
-        startPath, QObject::tr("Language files (*.ini *.lng *.txt);;All files (*)"));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
-}
-
-std::optional<QByteArray> QtMessageBox::ChooseEncoding(
-    QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
-{
-    EncodingDialog dialog(choices, current, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.Chosen();
 }

@@ -1,18 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 #include <optional>
 
 class QWidget;
-
-// One encoding the user may reopen the files with; only one that reads them exactly can be
-// chosen.
-struct EncodingChoice {
-    QByteArray Name;
-    bool Exact = false;
-};
 
 // Modal message boxes, and the few small modal dialogs that ask the user one thing. The code adds
 // the buttons (0 OK alone, 1 OK and Cancel) and the icon (16 error, 48 warning, 64
@@ -38,20 +29,13 @@ public:
     virtual std::optional<QString> AskText(
         QWidget* owner, const QString& title, const QString& label)
         = 0;
-    // A language file the user picks, or nothing when the user cancels.
-    virtual std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) = 0;
-    // The encoding chosen, or nothing when the user cancels.
-    virtual std::optional<QByteArray> ChooseEncoding(
-        QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
-        = 0;
 };
 
-class QtMessageBox : public MessageBox {
+// A window's own dialogs add to these; both derive from MessageBox virtually, so one object can
+// be both.
+class QtMessageBox : public virtual MessageBox {
 public:
     int Show(QWidget* owner, const QString& prompt, int code, const QString& title) override;
     std::optional<QString> AskText(
         QWidget* owner, const QString& title, const QString& label) override;
-    std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) override;
-    std::optional<QByteArray> ChooseEncoding(
-        QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current) override;
 };
