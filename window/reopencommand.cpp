@@ -1,4 +1,5 @@
 #include "encodingnames.h"
+#include "exactcodec.h"
 #include "form1.h"
 #include "languagefile.h"
 #include "prompt.h"

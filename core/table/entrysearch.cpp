@@ -45,7 +45,7 @@ int FindToDo(const TranslationTable& table, int from, bool forward)
     const int count = table.EntryCount();
     for (const auto& needsWork : std::initializer_list<std::function<bool(int)>> {
              [&](int index) { return table.NotTranslated(index); },
-             [&](int index) { return !table.KeyMatches(index); },
+             [&](int index) { return table.KeyDiffers(index); },
              [&](int index) { return !table.ProblemsOf(index).isEmpty(); },
          }) {
         const int found = Scan(count, from, forward, needsWork);

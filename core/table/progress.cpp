@@ -14,9 +14,9 @@ Progress ProgressOf(const LinePair& pair, int problems)
 {
     Progress progress;
     progress.Problems = problems;
-    if (!pair.KeyMatches) {
+    if (!pair.SameKey) {
         progress.KeysDiffer = 1;
-    } else if (pair.Split > 0) {
+    } else if (pair.HasValues) {
         progress.Values = 1;
         progress.Translated = pair.NotTranslated() ? 0 : 1;
     }

@@ -1,5 +1,6 @@
 #include "languagefile.h"
 
+#include "encodingdetection.h"
 #include "splicedlines.h"
 
 #include <QCoreApplication>
@@ -86,10 +87,10 @@ bool ReadsBack(const QByteArray& bytes, const QStringList& lines, const FileForm
 {
     if (format.ChosenByUser || (format.ByteOrderMark && IsUnicode(format.Encoding)))
         return true;
-    const bool utf16 = IsUnicode(format.Encoding) && format.Encoding != "UTF-8";
-    const bool mayLookOther = utf16 || bytes.contains('\0') || bytes.startsWith("\xEF\xBB\xBF")
-        || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
-        || (format.Encoding != "UTF-8" && QByteArrayView(bytes).isValidUtf8());
+    const bool utf8 = IsUtf8(format.Encoding);
+    const bool utf16 = IsUnicode(format.Encoding) && !utf8;
+    const bool mayLookOther = utf16 || bytes.contains('\0') || StartsWithByteOrderMark(bytes)
+        || (!utf8 && QByteArrayView(bytes).isValidUtf8());
     if (!mayLookOther)
         return true;
     const ReadResult again = ParseLanguageFile(bytes);
