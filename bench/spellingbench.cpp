@@ -78,6 +78,12 @@ void BM_LoadGermanDictionary(benchmark::State& state)
         benchmark::DoNotOptimize(Dictionary(German()).IsLoaded());
 }
 
+void WaitForSpelling(Form1& form)
+{
+    if (!QTest::qWaitFor([&form]() { return form.Spelling().Idle(); }, 60000))
+        qFatal("the spelling of the file was not checked");
+}
+
 QByteArray GermanFile(int lines, bool declared)
 {
     const QByteArray declaration = declared ? "[Language]\r\nLanguageName=Deutsch\r\n" : "";
@@ -90,7 +96,7 @@ void BM_TypeInText4(benchmark::State& state)
     FormFixture fixture;
     const QByteArray bytes = GermanFile(1000, state.range(0) != 0);
     Form1& form = fixture.StartLoaded(GermanFile(1000, false), bytes);
-    QTest::qWaitFor([&form]() { return form.Spelling().Idle(); }, 60000);
+    WaitForSpelling(form);
     form.List1.SetSelected(20);
     QLineEdit* box = form.Text4.Widget();
     for (auto _ : state) {
@@ -109,7 +115,7 @@ void BM_LoadWithSpelling(benchmark::State& state)
         form.Command4.Widget()->click();
         form.repaint();
         state.PauseTiming();
-        QTest::qWaitFor([&form]() { return form.Spelling().Idle(); }, 60000);
+        WaitForSpelling(form);
         state.ResumeTiming();
     }
 }
