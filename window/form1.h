@@ -16,6 +16,7 @@
 class FindDialog;
 class QAction;
 class Program;
+class TranslationSpelling;
 
 // The program's one window. Its controls keep the names the handlers use; each group of handlers
 // lives in a file of its own, named after them; the commands beyond the design are rows of one
@@ -28,6 +29,7 @@ public:
     FindDialog* Finder() const;
 
     const TranslationTable& Table() const { return m_table; }
+    TranslationSpelling& Spelling() const { return *m_spelling; }
 
 private:
     TranslationTable m_table;
@@ -127,4 +129,5 @@ private:
     int m_shownEntry = -1;
     // What Text4 held when it was shown or last committed: an edit is a change of it.
     QString m_shownValue;
+    TranslationSpelling* m_spelling;
 };
