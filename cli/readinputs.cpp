@@ -7,7 +7,7 @@ std::optional<ReadResult> ReadOrSay(const QString& path)
 {
     ReadResult read = FileExists(path)
         ? ReadLines(path)
-        : ReadResult { {}, {}, QStringLiteral("No such language file.") };
+        : ReadResult { {}, {}, QStringLiteral("No such language file."), {} };
     if (!read.Ok()) {
         Err() << path << ": error: " << read.Error << Qt::endl;
         return std::nullopt;

@@ -37,6 +37,16 @@ bool Form1::LoadFiles(const QByteArray& encoding)
         }
     }
 
+    if (!TakePair(newPath))
+        return false;
+    m_guard.KeepingEdits = false;
+    m_guard.OriginalPath = originalPath;
+    m_guard.TranslationPath = newPath;
+    m_guard.Original = original.Stamp;
+    m_guard.Translation = translation ? translation->Stamp : StampOf(newPath);
+    WatchPair();
+    m_notice.clear();
+
     m_originalFormat = original.Format;
     // The original is never written: its bytes need not be kept.
     m_originalFormat.Source.reset();
@@ -78,6 +88,12 @@ bool Form1::LoadFiles(const QByteArray& encoding)
 
     Text2.SetSelStart(Text2.Text().size());
     Text1.SetSelStart(Text1.Text().size());
+    if (List1.Count() == 0) {
+        Message(Prompt({ tr("The original file is empty: it has no line to translate."),
+                    originalPath }),
+            MessageBox::Exclamation, tr("Empty file"));
+    }
+    OfferRecovery();
     return true;
 }
 

@@ -9,5 +9,6 @@ void Form1::ShowProgress()
                            .arg(progress.Values)
                            .arg(progress.KeysDiffer)
                            .arg(progress.Problems)
-                           .arg(DescribeFormat(m_table.NewFormat())));
+                           .arg(DescribeFormat(m_table.NewFormat()))
+        + (m_notice.isEmpty() ? QString() : QStringLiteral(" \u00B7 ") + m_notice));
 }

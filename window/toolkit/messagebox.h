@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -30,6 +31,9 @@ public:
         Critical = 16,
         Exclamation = 48,
         Information = 64,
+        // Cancel is the default button: Enter never confirms a question that drops or converts
+        // data.
+        DefaultCancel = 256,
     };
 
     virtual ~MessageBox() = default;
@@ -40,6 +44,13 @@ public:
         = 0;
     // A language file the user picks, or nothing when the user cancels.
     virtual std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) = 0;
+    // A file to save to, or nothing when the user cancels.
+    virtual std::optional<QString> AskSaveFile(QWidget* owner, const QString& startPath) = 0;
+    // One of `buttons`, by index, the icon as in Show; `safe` is the default and what Escape
+    // gives.
+    virtual int Choose(QWidget* owner, const QString& prompt, int icon, const QString& title,
+        const QStringList& buttons, int safe)
+        = 0;
     // The encoding chosen, or nothing when the user cancels.
     virtual std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
@@ -52,6 +63,9 @@ public:
     std::optional<QString> AskText(
         QWidget* owner, const QString& title, const QString& label) override;
     std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) override;
+    std::optional<QString> AskSaveFile(QWidget* owner, const QString& startPath) override;
+    int Choose(QWidget* owner, const QString& prompt, int icon, const QString& title,
+        const QStringList& buttons, int safe) override;
     std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current) override;
 };
