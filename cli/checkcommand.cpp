@@ -2,6 +2,7 @@
 
 #include "exitstatus.h"
 #include "languagefile.h"
+#include "loadpair.h"
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
@@ -22,15 +23,11 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
 
 int RunCheck(const QString& originalPath, const QString& translationPath)
 {
-    const std::optional<ReadResult> original = ReadOrSay(originalPath);
-    const std::optional<ReadResult> translation = ReadOrSay(translationPath);
-    if (!original || !translation)
-        return Failed;
     TranslationTable table;
-    FillTable(table, *original, *translation);
+    if (!SayFailures(Load(table, originalPath, translationPath, MissingTranslation::Fails)))
+        return Failed;
 
-    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < table.EntryCount(); ++index) {
         const QString where = translationPath + u':' + QString::number(index + 1) + u':';
         if (!table.KeyMatches(index))
             Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
@@ -38,9 +35,7 @@ int RunCheck(const QString& originalPath, const QString& translationPath)
             Err() << where << " warning: " << problem.Message << '\n';
     }
     const Progress progress = CountProgress(table);
-    Err() << progress.Translated << " of " << progress.Values << " values translated, "
-          << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
-          << " keys differ, " << progress.Problems << " problems" << Qt::endl;
+    Err() << DescribeProgress(progress).join(QStringLiteral(", ")) << Qt::endl;
     return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
 }
 

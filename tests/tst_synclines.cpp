@@ -63,9 +63,9 @@ void SyncLinesTest::syncsAfterReport()
     QCOMPARE(form.SaveBtn.Enabled(), answer == MessageBox::Ok);
     QCOMPARE(fixture.FileBytes(QStringLiteral("Language.ini.New")), OldTranslation);
     QCOMPARE(form.Text3.Text(), QStringLiteral("New"));
-    // Before the sync, line 2 holds another key: its value is cut where the original's key ends.
+    // Before the sync, line 2 holds another key: it shows its own value, whole.
     QCOMPARE(form.Text4.Text(),
-        answer == MessageBox::Ok ? QStringLiteral("New") : QStringLiteral("=Ende"));
+        answer == MessageBox::Ok ? QStringLiteral("New") : QStringLiteral("Ende"));
     if (answer == MessageBox::Cancel)
         return;
 

@@ -22,6 +22,9 @@ private slots:
     void listsOfDifferentLength();
     void marksWhatNeedsWork_data();
     void marksWhatNeedsWork();
+    void asksBeforeReplacingKey_data();
+    void asksBeforeReplacingKey();
+    void marksChangedOriginalUntilEdited();
 };
 
 Q_DECLARE_METATYPE(LineMarker)
@@ -81,9 +84,21 @@ void TranslationTableTest::viewsEntry_data()
     QTest::newRow("key differs in case") << "Key=Value"
                                          << "KEY=Wert" << 4 << "Value"
                                          << "Wert" << true;
-    QTest::newRow("key differs") << "Key=Value"
-                                 << "Name=Wert" << 4 << "Value"
-                                 << "=Wert" << true;
+    QTest::newRow("other key shows the line's own value") << "Key=Value"
+                                                          << "Name=Wert" << 4 << "Value"
+                                                          << "Wert" << true;
+    QTest::newRow("longer other key not cut")
+        << "MENU_FILE_COMMENTLOG=Comment log" << u"MENU_FILE_VIEWLOG=ログを表示(&V)"_qs << 21
+        << "Comment log" << u"ログを表示(&V)"_qs << true;
+    QTest::newRow("shorter other key adds nothing")
+        << "MENU_FILE_VIEWLOG=View log" << u"MENU_FILE_PAUSELOG=ログ一時停止"_qs << 18 << "View log"
+        << u"ログ一時停止"_qs << true;
+    QTest::newRow("same key with other blanks") << "Key = Value"
+                                                << "Key=Wert" << 5 << " Value"
+                                                << "Wert" << true;
+    QTest::newRow("translated comment with equals sign") << "; use = here"
+                                                         << "; verwende = hier" << 7 << " here"
+                                                         << " hier" << true;
     QTest::newRow("split only from original line") << "NoKey"
                                                    << "a=b" << 0 << ""
                                                    << "" << false;
@@ -131,18 +146,30 @@ void TranslationTableTest::commitsValue_data()
                                                     << "Key = Value"
                                                     << " Wert"
                                                     << "Key = Wert" << true;
-    QTest::newRow("empty value into empty line") << "Key=Value"
-                                                 << ""
-                                                 << ""
-                                                 << "Key=" << true;
-    QTest::newRow("key case taken from original") << "Key=Value"
-                                                  << "KEY=Wert"
-                                                  << "Wert"
-                                                  << "Key=Wert" << true;
-    QTest::newRow("key taken from original") << "Key=Value"
-                                             << "Name=Wert"
-                                             << "=Wert"
-                                             << "Key==Wert" << true;
+    QTest::newRow("nothing typed leaves an empty line alone") << "Key=Value"
+                                                              << ""
+                                                              << ""
+                                                              << "" << false;
+    QTest::newRow("value typed into an empty line") << "Key=Value"
+                                                    << ""
+                                                    << "Wert"
+                                                    << "Key=Wert" << true;
+    QTest::newRow("unchanged value leaves another key alone") << "Key=Value"
+                                                              << "KEY=Wert"
+                                                              << "Wert"
+                                                              << "KEY=Wert" << false;
+    QTest::newRow("new value takes the original's key") << "Key=Value"
+                                                        << "Name=Wert"
+                                                        << "Neu"
+                                                        << "Key=Neu" << true;
+    QTest::newRow("same key keeps its own blanks") << "Key = Value"
+                                                   << "Key=Wert"
+                                                   << "Neu"
+                                                   << "Key=Neu" << true;
+    QTest::newRow("translated comment keeps its text") << "; use = here"
+                                                       << "; verwende = hier"
+                                                       << " dort"
+                                                       << "; verwende = dort" << true;
     QTest::newRow("value differs in case only") << "Key=Value"
                                                 << "Key=wert"
                                                 << "Wert"
@@ -313,6 +340,85 @@ void TranslationTableTest::marksWhatNeedsWork_data()
                                              << "[Haupt]" << LineMarker::None;
     QTest::newRow("comment lines") << "; note"
                                    << "; Notiz" << LineMarker::None;
+    QTest::newRow("translated comment with equals sign") << "; use = here"
+                                                         << "# verwende = hier" << LineMarker::None;
+    QTest::newRow("comment beside an empty line") << "; use = here"
+                                                  << "" << LineMarker::None;
+    QTest::newRow("comment beside a key line") << "; a=b"
+                                               << "a=b" << LineMarker::KeyDiffers;
+    QTest::newRow("key line beside a comment") << "a=b"
+                                               << "; a=b" << LineMarker::KeyDiffers;
+    QTest::newRow("same key with other blanks") << "Key = Value"
+                                                << " Key = Wert" << LineMarker::None;
+    QTest::newRow("same key with other blanks, untranslated")
+        << "Key = Value"
+        << "Key= Value" << LineMarker::NotTranslated;
+}
+
+void TranslationTableTest::asksBeforeReplacingKey_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("translated");
+    QTest::addColumn<QString>("value");
+    // The key a commit would replace; null for none.
+    QTest::addColumn<QString>("replaced");
+
+    QTest::newRow("other key") << "Key=Value"
+                               << "Name=Wert"
+                               << "Neu"
+                               << "Name";
+    QTest::newRow("other key, value unchanged") << "Key=Value"
+                                                << "Name=Wert"
+                                                << "Wert" << QString();
+    QTest::newRow("key cut short") << "Title=Hello"
+                                   << "Tit"
+                                   << "Hallo"
+                                   << "Tit";
+    QTest::newRow("section header in the new line") << "Key=Value"
+                                                    << "[Main]"
+                                                    << "Wert"
+                                                    << "[Main]";
+    QTest::newRow("empty new line") << "Key=Value"
+                                    << "  "
+                                    << "Wert" << QString();
+    QTest::newRow("same key with other blanks") << "Key = Value"
+                                                << "Key=Wert"
+                                                << "Neu" << QString();
+    QTest::newRow("lines up") << "Key=Value"
+                              << "Key=Wert"
+                              << "Neu" << QString();
+}
+
+void TranslationTableTest::asksBeforeReplacingKey()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, translated);
+    QFETCH(QString, value);
+    QFETCH(QString, replaced);
+
+    TranslationTable table;
+    Fill(table, { original }, { translated });
+    QVERIFY(table.NewLines().SetSelection(0));
+    QCOMPARE(table.KeyReplacedByCommit(value).value_or(QString()), replaced);
+}
+
+void TranslationTableTest::marksChangedOriginalUntilEdited()
+{
+    TranslationTable table;
+    Fill(table,
+        { QStringLiteral("[A]"), QStringLiteral("Open=Open file"), QStringLiteral("Quit=Quit") },
+        { QStringLiteral("[A]"), QStringLiteral("Open=Öffnen"), QStringLiteral("Quit=Ende") });
+    table.SetChangedOriginals({ { 0, QStringLiteral("A") }, { 1, QStringLiteral("Open") } });
+    QCOMPARE(table.MarkerOf(0), LineMarker::None);
+    QCOMPARE(table.MarkerOf(1), LineMarker::OriginalChanged);
+    QCOMPARE(table.PreviousOriginalValue(1), QStringLiteral("Open"));
+    QCOMPARE(table.MarkerOf(2), LineMarker::None);
+
+    table.NewLines().SetSelection(1);
+    QVERIFY(!table.CommitValue(QStringLiteral("Öffnen")));
+    QCOMPARE(table.MarkerOf(1), LineMarker::OriginalChanged);
+    QVERIFY(table.CommitValue(QStringLiteral("Datei öffnen")));
+    QCOMPARE(table.MarkerOf(1), LineMarker::None);
 }
 
 void TranslationTableTest::marksWhatNeedsWork()

@@ -107,6 +107,15 @@ bool Form1::TakePair(const QString& newPath)
     return true;
 }
 
+// A load that failed leaves the pair shown before locked as it was.
+void Form1::TakePairBack()
+{
+    m_guard.ReadOnly = !m_guard.TranslationPath.isEmpty()
+        && m_guard.Lock.Take(m_guard.TranslationPath) == PairLock::HeldElsewhere;
+    if (m_guard.TranslationPath.isEmpty())
+        m_guard.Lock.Release();
+}
+
 void Form1::ShowNotice(const QString& notice)
 {
     m_notice = notice;

@@ -117,6 +117,7 @@ private:
 
     // Other programs' changes, one window per pair, and unsaved edits kept for a crash.
     bool TakePair(const QString& newPath);
+    void TakePairBack();
     void WatchPair();
     void PairChangedOnDisk(const QString& path, const FileStamp& now);
     void ReloadPair();

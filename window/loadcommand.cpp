@@ -1,10 +1,10 @@
 #include "form1.h"
-#include "languagefile.h"
+#include "loadpair.h"
 #include "messagebox.h"
 #include "prompt.h"
 
 #include <QAction>
-#include <optional>
+#include <utility>
 
 void Form1::Command4_Click()
 {
@@ -16,46 +16,34 @@ void Form1::Command4_Click()
 // an encoding, both files are read in it; without, each in the one it is found to have.
 bool Form1::LoadFiles(const QByteArray& encoding)
 {
-    const QString originalPath = Text1.Text();
-    if (!FileExists(originalPath)) {
-        Message(Prompt({ QStringLiteral("File not found:"), originalPath }), MessageBox::Critical,
-            QStringLiteral("Error!"));
+    // The new pair is locked, and the edits of the pair shown are no longer kept, before the
+    // lists change.
+    const bool keeping = std::exchange(m_guard.KeepingEdits, false);
+    if (!TakePair(Text2.Text())) {
+        m_guard.KeepingEdits = keeping;
         return false;
     }
-    const ReadResult original = ReadLines(originalPath, encoding);
-    if (!original.Ok()) {
-        ShowLoadFailure(originalPath, original.Error);
-        return false;
-    }
-    const QString newPath = Text2.Text();
-    std::optional<ReadResult> translation;
-    if (FileExists(newPath)) {
-        translation = ReadLines(newPath, encoding);
-        if (!translation->Ok()) {
-            ShowLoadFailure(newPath, translation->Error);
-            return false;
+    const LoadResult loaded
+        = ::Load(m_table, Text1.Text(), Text2.Text(), MissingTranslation::CopiesOriginal, encoding);
+    if (!loaded.Ok()) {
+        m_guard.KeepingEdits = keeping;
+        TakePairBack();
+        const LoadFailure& failure = loaded.Failures.first();
+        if (failure.Missing) {
+            Message(Prompt({ QStringLiteral("File not found:"), failure.Path }),
+                MessageBox::Critical, QStringLiteral("Error!"));
+        } else {
+            ShowLoadFailure(failure.Path, failure.Reason);
         }
-    }
-
-    if (!TakePair(newPath))
         return false;
-    m_guard.KeepingEdits = false;
-    m_guard.OriginalPath = originalPath;
-    m_guard.TranslationPath = newPath;
-    m_guard.Original = original.Stamp;
-    m_guard.Translation = translation ? translation->Stamp : StampOf(newPath);
+    }
+    m_guard.OriginalPath = Text1.Text();
+    m_guard.TranslationPath = Text2.Text();
+    m_guard.Original = loaded.OriginalStamp;
+    m_guard.Translation = loaded.TranslationStamp;
     WatchPair();
     m_notice.clear();
-
-    m_originalFormat = original.Format;
-    // The original is never written: its bytes need not be kept.
-    m_originalFormat.Source.reset();
-    {
-        const TranslationTable::CheckBatch oneCheck(m_table);
-        m_table.SetNewFormat(translation ? translation->Format : original.Format);
-        List1.Assign(original.Lines);
-        List2.Assign(translation ? translation->Lines : original.Lines);
-    }
+    m_originalFormat = loaded.OriginalFormat;
     ShowFormats();
     m_undo.clear();
     m_savedLines = List2.Lines();
@@ -90,7 +78,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     Text1.SetSelStart(Text1.Text().size());
     if (List1.Count() == 0) {
         Message(Prompt({ tr("The original file is empty: it has no line to translate."),
-                    originalPath }),
+                    Text1.Text() }),
             MessageBox::Exclamation, tr("Empty file"));
     }
     OfferRecovery();

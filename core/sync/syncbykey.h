@@ -2,6 +2,7 @@
 
 #include "textformat.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,8 +24,11 @@ struct SyncReport {
     QList<KeyedLine> Added;
     // Keys of the translation the original lacks; they are dropped.
     QList<KeyedLine> Dropped;
-    // Pairs of a dropped and an added key at the same place: probably renamed.
+    // Pairs of a dropped and an added key that look like one key renamed.
     QList<QPair<KeyedLine, KeyedLine>> Renamed;
+    // Kept values whose original text differs in the previous original: the key as the original
+    // has it now, with the previous original's text.
+    QList<QPair<KeyedLine, QString>> OriginalChanged;
     // Comment lines only the translation has, outside a header it keeps: dropped.
     QStringList TranslatorComments;
     // Values taken from the translation.
@@ -42,10 +46,22 @@ struct SyncResult {
     SyncReport Report;
 };
 
+// The text of a previous original for each key line of the original whose text differs from
+// it, by the line's index in the original.
+using ChangedOriginals = QHash<int, QString>;
+
 // Brings a translation up to date with a changed original, pairing lines by section and key:
 // exactly first, then without regard to case, as INI readers on Windows treat keys. Duplicate
-// keys pair in their order.
-SyncResult SyncByKey(const QStringList& originalLines, const QStringList& translationLines);
+// keys pair in their order. The result has the original's line count and every key line at the
+// index of the original's line with that key; the translator's header takes the place of the
+// original's. A previous original, when given, tells which kept values translate a text that has
+// changed since, and is the evidence for keys that look renamed.
+SyncResult SyncByKey(const QStringList& originalLines, const QStringList& translationLines,
+    const QStringList& previousOriginalLines = {});
+
+// The key lines of the original whose text differs in the previous original.
+ChangedOriginals FindChangedOriginals(
+    const QStringList& previousOriginalLines, const QStringList& originalLines);
 
 // The report as lines a person reads, at most `most` lines of each kind.
 QStringList DescribeSync(const SyncReport& report, int most = 1000);

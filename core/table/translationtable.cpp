@@ -1,6 +1,7 @@
 #include "translationtable.h"
 
 #include "encodability.h"
+#include "iniline.h"
 
 TranslationTable::TranslationTable(QObject* parent)
     : QObject(parent)
@@ -28,26 +29,45 @@ EntryView TranslationTable::ViewEntry(int index) const
     const int split = SplitPosition(index);
     if (split == 0)
         return {};
-    return { m_originalLines.Line(index).mid(split), m_newLines.Line(index).mid(split), true };
+    return { m_originalLines.Line(index).mid(split), PairAt(index).NewValue().toString(), true };
 }
 
 bool TranslationTable::CommitValue(const QString& value)
 {
     const int index = NewSelection();
-    if (SplitPosition(index) == 0)
+    const LinePair pair = PairAt(index);
+    if (pair.Split == 0 || (!pair.SameKey && pair.NewValue() == value))
         return false;
-    const QString candidate = KeyPart(index) + value;
-    if (candidate == m_newLines.Line(index))
+    const QString candidate = (pair.HasValues && !pair.KeyMatches ? pair.New.first(pair.NewSplit)
+                                                                  : pair.Original.first(pair.Split))
+                                  .toString()
+        + value;
+    if (candidate == pair.New)
         return false;
     if (!m_newLines.SetLine(index, candidate))
         return false;
+    m_previousOriginals.remove(index);
     SetModified(true);
     return true;
 }
 
+std::optional<QString> TranslationTable::KeyReplacedByCommit(const QString& value) const
+{
+    const int index = NewSelection();
+    const LinePair pair = PairAt(index);
+    if (pair.Split == 0 || pair.SameKey || index >= m_newLines.Count() || pair.NewValue() == value)
+        return std::nullopt;
+    const QStringView ownKey
+        = pair.New.first(pair.NewSplit)
+              .chopped(pair.NewSplit > 0 && pair.New.at(pair.NewSplit - 1) == u'=' ? 1 : 0);
+    if (ownKey.trimmed().isEmpty())
+        return std::nullopt;
+    return ownKey.trimmed().toString();
+}
+
 bool LinePair::NotTranslated() const
 {
-    if (Split == 0 || !KeyMatches)
+    if (!HasValues)
         return false;
     const QStringView originalValue = OriginalValue();
     return !originalValue.trimmed().isEmpty() && NewValue() == originalValue;
@@ -61,8 +81,25 @@ LinePair TranslationTable::PairAt(int index) const
     pair.Original = m_originalLines.LineRef(index);
     pair.New = m_newLines.LineRef(index);
     pair.Split = SplitPosition(index);
-    pair.KeyMatches = index >= 0 && index < m_originalLines.Count() && index < m_newLines.Count()
-        && pair.New.left(pair.Split) == pair.Original.left(pair.Split);
+    const bool bothExist
+        = index >= 0 && index < m_originalLines.Count() && index < m_newLines.Count();
+    pair.KeyMatches = bothExist && pair.New.left(pair.Split) == pair.Original.left(pair.Split);
+    if (pair.KeyMatches) {
+        pair.NewSplit = pair.Split;
+        pair.SameKey = true;
+        pair.HasValues = pair.Split > 0;
+        return pair;
+    }
+    const qsizetype ownSplit = pair.New.indexOf(QLatin1Char('='));
+    pair.NewSplit = int(ownSplit < 0 ? pair.New.size() : ownSplit + 1);
+    if (!bothExist)
+        return pair;
+    const IniLine original = ParseIniLine(pair.Original);
+    const IniLine translated = ParseIniLine(pair.New);
+    pair.SameKey = (original.Kind == IniLineKind::Key && translated.Kind == IniLineKind::Key
+                       && original.Name == translated.Name)
+        || (original.Kind == IniLineKind::Comment && translated.Kind != IniLineKind::Key);
+    pair.HasValues = pair.SameKey && pair.Split > 0 && ownSplit >= 0;
     return pair;
 }
 
@@ -71,16 +108,40 @@ bool TranslationTable::KeyMatches(int index) const
     return PairAt(index).KeyMatches;
 }
 
+bool TranslationTable::KeyDiffers(int index) const
+{
+    return !PairAt(index).SameKey;
+}
+
 LineMarker TranslationTable::MarkerOf(int index) const
 {
     if (index >= m_originalLines.Count())
         return LineMarker::NoOriginalLine;
     const LinePair pair = PairAt(index);
-    if (!pair.KeyMatches)
+    if (!pair.SameKey)
         return LineMarker::KeyDiffers;
     if (!ProblemsOf(index).isEmpty())
         return LineMarker::HasProblems;
-    return pair.NotTranslated() ? LineMarker::NotTranslated : LineMarker::None;
+    if (pair.NotTranslated())
+        return LineMarker::NotTranslated;
+    return OriginalChanged(index) ? LineMarker::OriginalChanged : LineMarker::None;
+}
+
+void TranslationTable::SetChangedOriginals(const QHash<int, QString>& previousTexts)
+{
+    m_previousOriginals = previousTexts;
+    if (m_newLines.Count() > 0)
+        emit m_newLines.dataChanged(m_newLines.index(0), m_newLines.index(m_newLines.Count() - 1));
+}
+
+bool TranslationTable::OriginalChanged(int index) const
+{
+    return m_previousOriginals.contains(index) && PairAt(index).HasValues;
+}
+
+QString TranslationTable::PreviousOriginalValue(int index) const
+{
+    return m_previousOriginals.value(index);
 }
 
 bool TranslationTable::NotTranslated(int index) const
@@ -107,7 +168,7 @@ void TranslationTable::SetNewFormat(const FileFormat& format)
 void TranslationTable::CheckLines(int first, int last)
 {
     m_problems.resize(m_newLines.Count());
-    m_lineProgress.resize(qMax(m_newLines.Count(), m_originalLines.Count()));
+    m_lineProgress.resize(EntryCount());
     Encodability encodability(m_newFormat.Encoding);
     for (int index = qMax(first, 0); index <= last && index < m_lineProgress.size(); ++index) {
         const LinePair pair = PairAt(index);
@@ -128,7 +189,7 @@ Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& enco
             tr("The character %1 cannot be stored in %2.")
                 .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
     }
-    if (pair.Split > 0 && pair.KeyMatches && pair.NewValue() != pair.OriginalValue())
+    if (pair.HasValues && pair.NewValue() != pair.OriginalValue())
         problems += CheckEntry(pair.OriginalValue(), pair.NewValue());
     return problems;
 }
@@ -156,7 +217,7 @@ void TranslationTable::CheckAllLines()
     m_problems.clear();
     m_lineProgress.clear();
     m_progress = {};
-    CheckLines(0, qMax(m_newLines.Count(), m_originalLines.Count()) - 1);
+    CheckLines(0, EntryCount() - 1);
 }
 
 void TranslationTable::SetModified(bool modified)

@@ -5,7 +5,9 @@
 #include "progress.h"
 #include "textformat.h"
 
+#include <QHash>
 #include <QObject>
+#include <optional>
 
 // What the window shows of one entry: the two value parts and whether the value may be edited.
 struct EntryView {
@@ -27,20 +29,32 @@ enum class LineMarker {
     HasProblems,
     // The entry's new value is still the original value.
     NotTranslated,
+    // The value was translated from an original text that has changed since.
+    OriginalChanged,
 };
 
 // The original and the new line at one index, with what every look at them asks first: where
-// the value starts and whether the keys pair up. A missing line reads as empty.
+// the values start and whether the keys pair up. A missing line reads as empty.
 struct LinePair {
     QStringView Original;
     QStringView New;
     // 1-based position of the first "=" in the original line; 0 when there is none.
     int Split = 0;
-    // Both lines exist and the new one starts with the original's key part.
+    // Where the new line's value starts: Split when the lines line up; otherwise just past the
+    // new line's own first "=", or its end when it has none. A value is never cut at a position
+    // taken from another key.
+    int NewSplit = 0;
+    // The lines line up: both exist and the new one starts with the original's key part.
     bool KeyMatches = false;
+    // A reader of the file sees the same key in both: the lines line up, or both are key lines
+    // whose keys differ only in the blanks around them, or the original line is a comment and
+    // the new one no key line. Comment lines never have a key that differs.
+    bool SameKey = false;
+    // Both lines hold a value of the same key, which counts and is checked.
+    bool HasValues = false;
 
     QStringView OriginalValue() const { return Original.mid(Split); }
-    QStringView NewValue() const { return New.mid(Split); }
+    QStringView NewValue() const { return New.mid(NewSplit); }
     // An entry whose value is still the original one; an empty original value needs nothing.
     bool NotTranslated() const;
 };
@@ -58,20 +72,34 @@ public:
     const LineList& NewLines() const { return m_newLines; }
     qint16 NewSelection() const { return m_newLines.Selection(); }
 
+    // Entries are pairs of lines at one index: as many as the longer list has lines.
+    int EntryCount() const { return qMax(m_originalLines.Count(), m_newLines.Count()); }
     // 1-based position of the first "=" in original line `index`; 0 when there is none.
     int SplitPosition(int index) const;
     QString KeyPart(int index) const;
     EntryView ViewEntry(int index) const;
     // Writes the key part of the original line followed by `value` into the selected new line;
-    // true when that changed the line.
+    // true when that changed the line. A line of the same key that does not line up keeps its own
+    // key part, blanks and all; a line of another key is left alone while its value is unchanged.
     bool CommitValue(const QString& value);
+    // The key the selected new line holds when committing `value` would write the original's key
+    // over it, so that the caller can ask first; nothing when the keys are the same, the value is
+    // unchanged or the line holds no text.
+    std::optional<QString> KeyReplacedByCommit(const QString& value) const;
     LinePair PairAt(int index) const;
     LineMarker MarkerOf(int index) const;
     bool KeyMatches(int index) const;
+    bool KeyDiffers(int index) const;
     // An entry whose value is still the original one; an empty original value needs nothing.
     bool NotTranslated(int index) const;
     // Kept per line, found again only for the lines that change.
     const Problems& ProblemsOf(int index) const;
+
+    // The texts a previous original had where the original's text has changed since, by original
+    // line; a line of them whose value is kept needs a look until it is edited.
+    void SetChangedOriginals(const QHash<int, QString>& previousTexts);
+    bool OriginalChanged(int index) const;
+    QString PreviousOriginalValue(int index) const;
     // Kept up to date line by line as lines change, without counting the file again.
     const Progress& CurrentProgress() const { return m_progress; }
 
@@ -109,6 +137,7 @@ private:
     bool m_modified = false;
     FileFormat m_newFormat;
     QVector<Problems> m_problems;
+    QHash<int, QString> m_previousOriginals;
     QVector<Progress> m_lineProgress;
     Progress m_progress;
     int m_batches = 0;

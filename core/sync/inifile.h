@@ -1,0 +1,44 @@
+#pragma once
+
+#include "syncbykey.h"
+
+#include <QHash>
+#include <deque>
+#include <optional>
+
+// The key lines and section headers of a language file, parsed as the programs that read it do.
+struct IniFile {
+    QList<KeyedLine> Keys;
+    // Index of each line in Keys, or -1 for a line without a key.
+    QVector<int> KeyOfLine;
+    // The section headers: line index and name.
+    QList<QPair<int, QString>> Sections;
+    // The first section header or key line; the lines before it are the file's header.
+    int FirstEntry = 0;
+};
+
+IniFile ParseIniFile(const QStringList& lines);
+
+bool IsBlankLine(QStringView line);
+bool IsCommentLine(QStringView line);
+bool HasComment(const QStringList& lines, int end);
+
+// Names of one kind (keys with their sections, or sections), each to be taken once: the exact
+// name first, then without regard to case, as INI readers on Windows treat names; repeated names
+// in their order.
+class NameIndex {
+public:
+    using Name = QPair<QString, QString>;
+
+    explicit NameIndex(const QList<Name>& names);
+    std::optional<int> Take(const Name& wanted);
+    bool Taken(int index) const { return m_taken.at(index); }
+
+private:
+    QHash<Name, std::deque<int>> m_exact;
+    QHash<Name, std::deque<int>> m_folded;
+    QVector<bool> m_taken;
+};
+
+QList<NameIndex::Name> KeyNames(const QList<KeyedLine>& keys);
+NameIndex::Name KeyName(const KeyedLine& key);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringView>
+
+// A line of an INI-style language file as the programs that read these files see it.
+enum class IniLineKind {
+    // Empty or blanks only.
+    Blank,
+    // The first non-blank character is ";" or "#", even when the line holds "=".
+    Comment,
+    // The first non-blank character is "["; the name ends at the first "]" and anything after it
+    // is a comment, kept but ignored.
+    Section,
+    // Any other line with "=": the key is the text before the first "=".
+    Key,
+    // Text without "=", which readers skip.
+    Other,
+};
+
+struct IniLine {
+    IniLineKind Kind = IniLineKind::Blank;
+    // The section's or the key's name without the blanks around it; empty for other kinds.
+    QStringView Name;
+    // 0-based position of the first "=" of a key line, -1 for other kinds.
+    qsizetype Split = -1;
+    // 0-based position just past the "]" of a section header: where its comment starts.
+    qsizetype SectionEnd = -1;
+};
+
+IniLine ParseIniLine(QStringView line);
