@@ -2,6 +2,7 @@
 
 #include "markerdelegate.h"
 #include "messagebox.h"
+#include "translationspelling.h"
 #include "twips.h"
 
 #include <QAction>
@@ -92,6 +93,7 @@ Form1::Form1(Program& program, MessageBox& messages)
     , StatusLine(*this, QStringLiteral("StatusLine"), QString())
     , m_program(program)
     , m_messages(messages)
+    , m_spelling(new TranslationSpelling(m_table, Text3, Text4, this))
 {
     Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
@@ -212,6 +214,7 @@ void Form1::ConnectEvents()
     m_guard.RecoveryDelay.setInterval(3000);
     connect(&Text4, &TextBox::KeyPress, &m_guard.RecoveryDelay, qOverload<>(&QTimer::start));
     connect(&m_guard.RecoveryDelay, &QTimer::timeout, this, &Form1::KeepUnsavedEdits);
+    connect(m_spelling, &TranslationSpelling::NoteChanged, this, &Form1::ShowProgress);
 }
 
 int Form1::Message(const QString& prompt, int code, const QString& title)

@@ -18,6 +18,7 @@ class FindDialog;
 class MessageBox;
 class QAction;
 class Program;
+class TranslationSpelling;
 
 // The program's one window. Its controls keep the names the handlers use; each group of handlers
 // lives in a file of its own, named after them; the commands beyond the design are rows of one
@@ -30,6 +31,7 @@ public:
     FindDialog* Finder() const;
 
     const TranslationTable& Table() const { return m_table; }
+    TranslationSpelling& Spelling() const { return *m_spelling; }
 
 private:
     TranslationTable m_table;
@@ -145,4 +147,5 @@ private:
     PairGuard m_guard;
     // What the status line last had to say about the files.
     QString m_notice;
+    TranslationSpelling* m_spelling;
 };

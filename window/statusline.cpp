@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "translationspelling.h"
 
 void Form1::ShowProgress()
 {
@@ -6,5 +7,7 @@ void Form1::ShowProgress()
         + QStringList { DescribeFormat(m_table.NewFormat()) };
     if (!m_notice.isEmpty())
         parts.append(m_notice);
+    if (!m_spelling->Note().isEmpty())
+        parts.append(m_spelling->Note());
     StatusLine.SetText(parts.join(QStringLiteral(" \u00B7 ")));
 }
