@@ -58,16 +58,16 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("spelling in the translation's language")
         << QStringList { "check", "de.ini", "--spelling" } << 1 << nothing
         << QStringList { u"de.ini.New:3: warning: unknown word “Fehlr” (Fehl, Fehler…"_qs,
-               "3 of 4 values translated, 1 not translated, 0 keys differ, 1 problems" };
+               "3 of 4 values translated, 0 keys differ, 1 problems" };
     QTest::newRow("spelling without it asked for")
         << QStringList { "check", "de.ini" } << 0 << nothing
-        << QStringList { "3 of 4 values translated, 1 not translated, 0 keys differ, 0 problems" };
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
     QTest::newRow("spelling with a word list for CI")
         << QStringList { "check", "de.ini", "--spelling", "--words", "words.txt" } << 0 << nothing
-        << QStringList { "3 of 4 values translated, 1 not translated, 0 keys differ, 0 problems" };
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
     QTest::newRow("spelling with the personal word list")
         << QStringList { "check", "de.ini", "--spelling" } << 0 << nothing
-        << QStringList { "3 of 4 values translated, 1 not translated, 0 keys differ, 0 problems" };
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
     QTest::newRow("spelling language named")
         << QStringList { "check", "clean.ini", "--spelling=de_DE" } << 1 << nothing
         << QStringList { u"clean.ini.New:2: warning: unknown word “Offnen” (Öffnen…"_qs };
