@@ -2,7 +2,9 @@
 
 #include "exitstatus.h"
 #include "output.h"
+#include "pairlock.h"
 #include "readinputs.h"
+#include "safeoutput.h"
 #include "syncbykey.h"
 
 #include <QCommandLineParser>
@@ -46,8 +48,17 @@ int Sync(const QCommandLineParser& parser, const QStringList& files)
     const QString inPlace = QStringLiteral("in-place");
     if (parser.isSet(output) && parser.isSet(inPlace))
         return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
-    return WriteSynced(
-        files.at(0), files.at(1), parser.isSet(inPlace) ? files.at(1) : parser.value(output));
+    PairLock lock;
+    if (parser.isSet(inPlace) && !LockOrSay(lock, files.at(1)))
+        return Failed;
+    const QString target = parser.isSet(inPlace) ? files.at(1) : parser.value(output);
+    const QStringList inputs = parser.isSet(inPlace) ? files.mid(0, 1) : files;
+    // "-" is standard output, as in most tools.
+    if (target == QLatin1String("-"))
+        return WriteSynced(files.at(0), files.at(1), {});
+    if (!target.isEmpty() && !MayWriteOver(target, inputs))
+        return Failed;
+    return WriteSynced(files.at(0), files.at(1), target);
 }
 
 } // namespace
@@ -60,7 +71,8 @@ CliCommand SyncCommand()
             QStringLiteral("output or -o OUT, the report to standard error.") },
         2, 2,
         { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
-              QStringLiteral("sync: write the result to <file>."), QStringLiteral("file")),
+              QStringLiteral("sync: write the result to <file> (- for standard output)."),
+              QStringLiteral("file")),
             QCommandLineOption(QStringLiteral("in-place"),
                 QStringLiteral("sync: replace TRANSLATION itself, atomically.")) },
         &Sync };

@@ -28,6 +28,21 @@ std::optional<QString> FakeMessageBox::AskOpenFile(QWidget*, const QString&)
     return OpenFileAnswer;
 }
 
+std::optional<QString> FakeMessageBox::AskSaveFile(QWidget*, const QString&)
+{
+    if (SaveFileAnswer.isNull())
+        return std::nullopt;
+    return SaveFileAnswer;
+}
+
+int FakeMessageBox::Choose(QWidget*, const QString& prompt, int icon, const QString& title,
+    const QStringList& buttons, int safe)
+{
+    Shown.append({ prompt, icon, title });
+    OfferedChoices.append(buttons);
+    return ChoiceAnswers.isEmpty() ? safe : ChoiceAnswers.takeFirst();
+}
+
 std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
     QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current)
 {
@@ -41,6 +56,13 @@ std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
 FormFixture::FormFixture()
 {
     Program.Folder = m_dir.path();
+    // Unsaved edits are kept in the user's data folder: here, the fixture's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+}
+
+FormFixture::~FormFixture()
+{
+    Form.reset();
 }
 
 QString FormFixture::WriteFile(const QString& name, const QByteArray& bytes) const

@@ -35,6 +35,11 @@ public:
     // Gives the first text queued (cancels when none is) and keeps the label it asked with.
     std::optional<QString> AskText(QWidget*, const QString& title, const QString& label) override;
     std::optional<QString> AskOpenFile(QWidget*, const QString&) override;
+    std::optional<QString> AskSaveFile(QWidget*, const QString&) override;
+    // Keeps the question in Shown and the buttons offered; gives the first answer queued (the
+    // safe one when none is).
+    int Choose(QWidget*, const QString& prompt, int icon, const QString& title,
+        const QStringList& buttons, int safe) override;
     // Chooses the first answer queued (cancels when none is) and keeps what was offered.
     std::optional<QByteArray> ChooseEncoding(
         QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current) override;
@@ -44,6 +49,10 @@ public:
     QList<QString> TextAnswers;
     // The file the open dialog picks; null cancels.
     QString OpenFileAnswer;
+    // The file the save dialog picks; null cancels.
+    QString SaveFileAnswer;
+    QList<QStringList> OfferedChoices;
+    QList<int> ChoiceAnswers;
     QStringList AskedFor;
     QList<EncodingChoice> OfferedEncodings;
     QByteArray CurrentEncoding;
@@ -54,6 +63,8 @@ public:
 class FormFixture {
 public:
     FormFixture();
+    // The window goes before its folder: it unlocks its files there.
+    ~FormFixture();
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     QString WriteFile(const QString& name, const QByteArray& bytes) const;

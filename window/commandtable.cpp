@@ -46,6 +46,8 @@ const QList<CommandRow>& Form1::Commands()
             true, false, W, QT_TR_NOOP("go to a line number or key") },
         { QT_TR_NOOP("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::SaveShortcut, true, false,
             W, QT_TR_NOOP("save") },
+        { QT_TR_NOOP("Save as\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            &Form1::SaveAs, true, false, W, QT_TR_NOOP("save the translation to another file") },
         { QT_TR_NOOP("Reopen with encoding\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E),
             &Form1::ReopenWithEncoding, true, true, W, QT_TR_NOOP("reopen with another encoding") },
         { QT_TR_NOOP("Sync with the original by key\u2026"), QKeySequence(),

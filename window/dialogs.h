@@ -18,6 +18,8 @@ class Dialogs : public virtual MessageBox {
 public:
     // A language file the user picks, or nothing when the user cancels.
     virtual std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) = 0;
+    // A file to save to, or nothing when the user cancels.
+    virtual std::optional<QString> AskSaveFile(QWidget* owner, const QString& startPath) = 0;
     // The encoding chosen, or nothing when the user cancels.
     virtual std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)

@@ -6,6 +6,7 @@
 #include "form.h"
 #include "label.h"
 #include "listbox.h"
+#include "pairguard.h"
 #include "textbox.h"
 #include "textformat.h"
 #include "translationtable.h"
@@ -109,10 +110,23 @@ private:
 
     void SaveBtn_Click();
     bool ConfirmConversion();
+    void SaveAs();
     void Command6_Click();
     void Form_QueryClose(bool& cancel);
     bool ConfirmExit();
     void EndProgram();
+
+    // Other programs' changes, one window per pair, and unsaved edits kept for a crash.
+    bool TakePair(const QString& newPath);
+    void TakePairBack();
+    void WatchPair();
+    void PairChangedOnDisk(const QString& path, const FileStamp& now);
+    void ReloadPair();
+    bool MayOverwrite(const QString& path);
+    void ShowNotice(const QString& notice);
+    void KeepUnsavedEdits();
+    void OfferRecovery();
+    void DiscardUnsavedEdits();
 
     Program& m_program;
     Dialogs& m_messages;
@@ -129,5 +143,8 @@ private:
     int m_shownEntry = -1;
     // What Text4 held when it was shown or last committed: an edit is a change of it.
     QString m_shownValue;
+    PairGuard m_guard;
+    // What the status line last had to say about the files.
+    QString m_notice;
     TranslationSpelling* m_spelling;
 };

@@ -13,6 +13,15 @@ std::optional<QString> QtDialogs::AskOpenFile(QWidget* owner, const QString& sta
     return path;
 }
 
+std::optional<QString> QtDialogs::AskSaveFile(QWidget* owner, const QString& startPath)
+{
+    const QString path = QFileDialog::getSaveFileName(owner, QObject::tr("Save the translation as"),
+        startPath, QObject::tr("Language files (*.ini *.lng *.txt *.New);;All files (*)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 std::optional<QByteArray> QtDialogs::ChooseEncoding(
     QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,9 @@ public:
         Critical = 16,
         Exclamation = 48,
         Information = 64,
+        // Cancel is the default button: Enter never confirms a question that drops or converts
+        // data.
+        DefaultCancel = 256,
     };
 
     virtual ~MessageBox() = default;
@@ -28,6 +32,11 @@ public:
     // The text the user typed, or nothing when the user cancels.
     virtual std::optional<QString> AskText(
         QWidget* owner, const QString& title, const QString& label)
+        = 0;
+    // One of `buttons`, by index, the icon as in Show; `safe` is the default and what Escape
+    // gives.
+    virtual int Choose(QWidget* owner, const QString& prompt, int icon, const QString& title,
+        const QStringList& buttons, int safe)
         = 0;
 };
 
@@ -38,4 +47,6 @@ public:
     int Show(QWidget* owner, const QString& prompt, int code, const QString& title) override;
     std::optional<QString> AskText(
         QWidget* owner, const QString& title, const QString& label) override;
+    int Choose(QWidget* owner, const QString& prompt, int icon, const QString& title,
+        const QStringList& buttons, int safe) override;
 };
