@@ -56,7 +56,7 @@ void Form1::OfferRecovery()
     }
     {
         const TranslationTable::CheckBatch oneCheck(m_table);
-        List2.Assign(WithEdits(m_savedLines, *kept));
+        m_table.NewLines().Assign(WithEdits(m_savedLines, *kept));
     }
     m_table.SetModified(true);
     List2.SetSelected(List1.Selected());
