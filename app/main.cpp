@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "helpoption.h"
 #include "messagebox.h"
 #include "program.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (AnswerHelpOrVersion(argc, argv))
+        return 0;
     QApplication application(argc, argv);
     QtProgram program(QApplication::arguments());
     QtMessageBox messages;

@@ -5,7 +5,10 @@
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
+#include "syncbykey.h"
 #include "translationtable.h"
+
+#include <QCommandLineParser>
 
 namespace {
 
@@ -20,33 +23,64 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
         .arg(Quoted(table.KeyPart(index)));
 }
 
-int RunCheck(const QString& originalPath, const QString& translationPath)
+// Whether laying the translation out by key would leave no key that differs.
+bool SyncLinesUp(const ReadResult& original, const ReadResult& translation)
+{
+    TranslationTable synced;
+    FillTable(synced, original,
+        { SyncByKey(original.Lines, translation.Lines).Lines, translation.Format, {} });
+    return CountProgress(synced).KeysDiffer == 0;
+}
+
+int RunCheck(
+    const QString& originalPath, const QString& translationPath, const QString& previousPath)
 {
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     const std::optional<ReadResult> translation = ReadOrSay(translationPath);
-    if (!original || !translation)
+    const std::optional<ReadResult> previous
+        = previousPath.isEmpty() ? std::optional<ReadResult>() : ReadOrSay(previousPath);
+    if (!original || !translation || (!previousPath.isEmpty() && !previous))
         return Failed;
     TranslationTable table;
     FillTable(table, *original, *translation);
+    if (previous)
+        table.SetChangedOriginals(FindChangedOriginals(previous->Lines, original->Lines));
 
     const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
+    int changed = 0;
     for (int index = 0; index < count; ++index) {
         const QString where = translationPath + u':' + QString::number(index + 1) + u':';
-        if (!table.KeyMatches(index))
+        if (table.KeyDiffers(index))
             Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
         for (const Problem& problem : table.ProblemsOf(index))
             Err() << where << " warning: " << problem.Message << '\n';
+        if (table.OriginalChanged(index)) {
+            ++changed;
+            Err() << where << " warning: "
+                  << QStringLiteral("The original changed since this was translated: %1 \u2192 %2.")
+                         .arg(Quoted(table.PreviousOriginalValue(index).trimmed()),
+                             Quoted(table.PairAt(index).OriginalValue().trimmed()))
+                  << '\n';
+        }
     }
     const Progress progress = CountProgress(table);
     Err() << progress.Translated << " of " << progress.Values << " values translated, "
           << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
-          << " keys differ, " << progress.Problems << " problems" << Qt::endl;
-    return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
+          << " keys differ, " << progress.Problems << " problems";
+    if (previous)
+        Err() << ", " << changed << " originals changed";
+    Err() << Qt::endl;
+    if (progress.KeysDiffer > 0 && SyncLinesUp(*original, *translation))
+        Err() << QStringLiteral("quillomat-cli sync %1 %2 would line the files up by key.")
+                     .arg(originalPath, translationPath)
+              << Qt::endl;
+    return progress.KeysDiffer + progress.Problems + changed > 0 ? FoundProblems : Clean;
 }
 
-int CheckFiles(const QCommandLineParser&, const QStringList& files)
+int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
 {
-    return RunCheck(files.at(0), files.value(1, NewFilePath(files.at(0))));
+    return RunCheck(files.at(0), files.value(1, NewFilePath(files.at(0))),
+        parser.value(QStringLiteral("previous")));
 }
 
 } // namespace

@@ -9,13 +9,17 @@
 
 namespace {
 
-int WriteSynced(const QString& originalPath, const QString& translationPath, const QString& output)
+int WriteSynced(const QString& originalPath, const QString& translationPath, const QString& output,
+    const QString& previousPath)
 {
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     const std::optional<ReadResult> translation = ReadOrSay(translationPath);
-    if (!original || !translation)
+    const std::optional<ReadResult> previous
+        = previousPath.isEmpty() ? std::optional<ReadResult>() : ReadOrSay(previousPath);
+    if (!original || !translation || (!previousPath.isEmpty() && !previous))
         return Failed;
-    const SyncResult synced = SyncByKey(original->Lines, translation->Lines);
+    const SyncResult synced = SyncByKey(
+        original->Lines, translation->Lines, previous ? previous->Lines : QStringList());
     const FileFormat format = SyncedFormat(synced, original->Format, translation->Format);
 
     for (const QString& line : DescribeSync(synced.Report))
@@ -48,8 +52,9 @@ int Sync(const QCommandLineParser& parser, const QStringList& files)
     const QString inPlace = QStringLiteral("in-place");
     if (parser.isSet(output) && parser.isSet(inPlace))
         return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
-    return WriteSynced(
-        files.at(0), files.at(1), parser.isSet(inPlace) ? files.at(1) : parser.value(output));
+    return WriteSynced(files.at(0), files.at(1),
+        parser.isSet(inPlace) ? files.at(1) : parser.value(output),
+        parser.value(QStringLiteral("previous")));
 }
 
 } // namespace
@@ -64,6 +69,10 @@ CliCommand SyncCommand()
         { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
               QStringLiteral("sync: write the result to <file>."), QStringLiteral("file")),
             QCommandLineOption(QStringLiteral("in-place"),
-                QStringLiteral("sync: replace TRANSLATION itself, atomically.")) },
+                QStringLiteral("sync: replace TRANSLATION itself, atomically.")),
+            QCommandLineOption(QStringLiteral("previous"),
+                QStringLiteral("sync, check: the original the translation was made from; kept "
+                               "values whose original changed since are reported."),
+                QStringLiteral("file")) },
         &Sync };
 }

@@ -10,6 +10,8 @@
 int FakeMessageBox::Show(QWidget*, const QString& prompt, int code, const QString& title)
 {
     Shown.append({ prompt, code, title });
+    if (AnswerFor.contains(title))
+        return AnswerFor.value(title);
     return Answers.isEmpty() ? Ok : Answers.takeFirst();
 }
 
@@ -41,6 +43,8 @@ std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
 FormFixture::FormFixture()
 {
     Program.Folder = m_dir.path();
+    // Most tests look at lines paired by index; those of lining up by key answer for themselves.
+    Messages.AnswerFor.insert(QStringLiteral("Line up by key?"), MessageBox::Cancel);
 }
 
 QString FormFixture::WriteFile(const QString& name, const QByteArray& bytes) const

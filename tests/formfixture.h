@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
@@ -41,6 +42,8 @@ public:
 
     QList<ShownMessage> Shown;
     QList<int> Answers;
+    // Answers to boxes of a title, given before the queue is asked.
+    QMap<QString, int> AnswerFor;
     QList<QString> TextAnswers;
     // The file the open dialog picks; null cancels.
     QString OpenFileAnswer;

@@ -81,6 +81,9 @@ void LoadTest::loadsFiles()
 
     QCOMPARE(Lines(form.List1), ParseLanguageFile(original).Lines);
     QCOMPARE(Lines(form.List2), newLines);
+    // The offer to line the files up by key, which follows, has tests of its own.
+    fixture.Messages.Shown.removeIf(
+        [](const ShownMessage& shown) { return shown.Title == QStringLiteral("Line up by key?"); });
     QCOMPARE(fixture.Messages.Shown.size(), countsDiffer ? 1 : 0);
     if (countsDiffer) {
         const ShownMessage& shown = fixture.Messages.Shown[0];

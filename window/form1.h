@@ -14,6 +14,7 @@
 #include <QUndoStack>
 
 class FindDialog;
+struct SyncResult;
 class MessageBox;
 class QAction;
 class Program;
@@ -70,6 +71,16 @@ private:
     void ShowFormats();
     void ReopenWithEncoding();
     void SyncWithOriginal();
+    void SyncWithPreviousOriginal();
+    void OfferLineUp();
+    void ApplySync(const SyncResult& synced);
+    void ShowChangedOriginals();
+    bool ConfirmKeyReplaced();
+    void OpenTranslation();
+    bool ConfirmSwitchPair();
+    std::optional<QString> PickFileForPair(const QString& startPath);
+    void SwitchPair();
+    QString TranslationPathFor(const QString& originalPath) const;
     QList<EncodingChoice> EncodingChoices() const;
 
     void ShowEntry(int index);
@@ -128,4 +139,11 @@ private:
     int m_shownEntry = -1;
     // What Text4 held when it was shown or last committed: an edit is a change of it.
     QString m_shownValue;
+    // The original a translation was made from, when the user named one: it marks the values
+    // whose original has changed since, for the whole session.
+    QStringList m_previousOriginal;
+    bool m_askingKey = false;
+    // A translation picked for an original, kept while Text1 names that original.
+    QString m_translationFor;
+    QString m_chosenTranslation;
 };

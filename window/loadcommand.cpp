@@ -8,7 +8,8 @@
 
 void Form1::Command4_Click()
 {
-    LoadFiles({});
+    if (LoadFiles({}))
+        OfferLineUp();
 }
 
 // Both files are read completely before the lists change: a file that cannot be read, or that
@@ -46,6 +47,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
         List1.Assign(original.Lines);
         List2.Assign(translation ? translation->Lines : original.Lines);
     }
+    ShowChangedOriginals();
     ShowFormats();
     m_undo.clear();
     m_savedLines = List2.Lines();
