@@ -2,6 +2,7 @@
 
 #include "exitstatus.h"
 #include "languagefile.h"
+#include "loadpair.h"
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
@@ -24,31 +25,32 @@ QString KeyDiffersMessage(const TranslationTable& table, int index)
 }
 
 // Whether laying the translation out by key would leave no key that differs.
-bool SyncLinesUp(const ReadResult& original, const ReadResult& translation)
+bool SyncLinesUp(const TranslationTable& table)
 {
     TranslationTable synced;
-    FillTable(synced, original,
-        { SyncByKey(original.Lines, translation.Lines).Lines, translation.Format, {} });
+    synced.OriginalLines().Assign(table.OriginalLines().Lines());
+    synced.NewLines().Assign(
+        SyncByKey(table.OriginalLines().Lines(), table.NewLines().Lines()).Lines);
     return CountProgress(synced).KeysDiffer == 0;
 }
 
 int RunCheck(
     const QString& originalPath, const QString& translationPath, const QString& previousPath)
 {
-    const std::optional<ReadResult> original = ReadOrSay(originalPath);
-    const std::optional<ReadResult> translation = ReadOrSay(translationPath);
+    TranslationTable table;
+    if (!SayFailures(Load(table, originalPath, translationPath, MissingTranslation::Fails)))
+        return Failed;
     const std::optional<ReadResult> previous
         = previousPath.isEmpty() ? std::optional<ReadResult>() : ReadOrSay(previousPath);
-    if (!original || !translation || (!previousPath.isEmpty() && !previous))
+    if (!previousPath.isEmpty() && !previous)
         return Failed;
-    TranslationTable table;
-    FillTable(table, *original, *translation);
-    if (previous)
-        table.SetChangedOriginals(FindChangedOriginals(previous->Lines, original->Lines));
+    if (previous) {
+        table.SetChangedOriginals(
+            FindChangedOriginals(previous->Lines, table.OriginalLines().Lines()));
+    }
 
-    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
     int changed = 0;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < table.EntryCount(); ++index) {
         const QString where = translationPath + u':' + QString::number(index + 1) + u':';
         if (table.KeyDiffers(index))
             Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
@@ -64,13 +66,11 @@ int RunCheck(
         }
     }
     const Progress progress = CountProgress(table);
-    Err() << progress.Translated << " of " << progress.Values << " values translated, "
-          << progress.NotTranslated() << " not translated, " << progress.KeysDiffer
-          << " keys differ, " << progress.Problems << " problems";
+    QStringList summary = DescribeProgress(progress);
     if (previous)
-        Err() << ", " << changed << " originals changed";
-    Err() << Qt::endl;
-    if (progress.KeysDiffer > 0 && SyncLinesUp(*original, *translation))
+        summary.append(QStringLiteral("%1 originals changed").arg(changed));
+    Err() << summary.join(QStringLiteral(", ")) << Qt::endl;
+    if (progress.KeysDiffer > 0 && SyncLinesUp(table))
         Err() << QStringLiteral("quillomat-cli sync %1 %2 would line the files up by key.")
                      .arg(originalPath, translationPath)
               << Qt::endl;

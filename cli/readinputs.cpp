@@ -1,23 +1,28 @@
 #include "readinputs.h"
 
 #include "output.h"
-#include "translationtable.h"
+
+namespace {
+
+bool SayFailures(const QList<LoadFailure>& failures)
+{
+    for (const LoadFailure& failure : failures)
+        Err() << failure.Path << ": error: " << failure.Reason << '\n';
+    Err().flush();
+    return failures.isEmpty();
+}
+
+} // namespace
 
 std::optional<ReadResult> ReadOrSay(const QString& path)
 {
-    ReadResult read = FileExists(path)
-        ? ReadLines(path)
-        : ReadResult { {}, {}, QStringLiteral("No such language file.") };
-    if (!read.Ok()) {
-        Err() << path << ": error: " << read.Error << Qt::endl;
-        return std::nullopt;
-    }
+    QList<LoadFailure> failures;
+    std::optional<ReadResult> read = ReadPairFile(path, {}, failures);
+    SayFailures(failures);
     return read;
 }
 
-void FillTable(TranslationTable& table, const ReadResult& original, const ReadResult& translation)
+bool SayFailures(const LoadResult& loaded)
 {
-    table.SetNewFormat(translation.Format);
-    table.OriginalLines().Assign(original.Lines);
-    table.NewLines().Assign(translation.Lines);
+    return SayFailures(loaded.Failures);
 }

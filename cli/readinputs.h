@@ -1,10 +1,9 @@
 #pragma once
 
-#include "languagefile.h"
+#include "loadpair.h"
 
 // Reads a language file, or says on standard error why it cannot and gives nothing.
 std::optional<ReadResult> ReadOrSay(const QString& path);
 
-class TranslationTable;
-// Pairs an original with its translation the way the window does.
-void FillTable(TranslationTable& table, const ReadResult& original, const ReadResult& translation);
+// Says on standard error why each file that failed to load did; true when none did.
+bool SayFailures(const LoadResult& loaded);

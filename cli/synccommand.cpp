@@ -36,9 +36,7 @@ int WriteSynced(const QString& originalPath, const QString& translationPath, con
     }
     const std::optional<QByteArray> bytes = EncodeLanguageFile(synced.Lines, format);
     if (!bytes) {
-        Err() << translationPath << ": error: "
-              << QStringLiteral("%1 cannot store every character of the synced lines.")
-                     .arg(QString::fromLatin1(format.Encoding))
+        Err() << translationPath << ": error: " << CannotStoreEveryCharacter(format.Encoding)
               << Qt::endl;
         return Failed;
     }

@@ -23,18 +23,18 @@ void CliTest::reportsAndExits_data()
     const QStringList nothing { QString() };
     QTest::newRow("clean translation")
         << QStringList { "check", "clean.ini" } << 0 << nothing
-        << QStringList { "2 of 2 values translated, 0 not translated, 0 keys differ, 0 problems" };
+        << QStringList { "2 of 2 values translated, 0 keys differ, 0 problems" };
     QTest::newRow("problems with their lines")
         << QStringList { "check", "Language.ini" } << 1 << nothing
         << QStringList { u"Language.ini.New:3: warning: Placeholder “%s” is missing."_qs,
                u"Language.ini.New:4: warning: The key differs from the original line's key “Quit=”."_qs,
-               "1 of 2 values translated, 1 not translated, 1 keys differ, 1 problems" };
+               "1 of 2 values translated, 1 keys differ, 1 problems" };
     QTest::newRow("translation named")
         << QStringList { "check", "clean.ini", "Language.ini.New" } << 1 << nothing
         << QStringList {
                u"Language.ini.New:3: warning: The key differs from the original line's key “Save=”."_qs,
                "Language.ini.New:4: warning: The original file has no line here.",
-               "1 of 1 values translated, 0 not translated, 2 keys differ, 0 problems"
+               "1 of 1 values translated, 2 keys differ, 0 problems"
            };
     QTest::newRow("unreadable file") << QStringList { "check", "missing.ini" } << 2 << nothing
                                      << QStringList { "missing.ini: error: No such language file.",

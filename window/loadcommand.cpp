@@ -1,10 +1,9 @@
 #include "form1.h"
-#include "languagefile.h"
+#include "loadpair.h"
 #include "messagebox.h"
 #include "prompt.h"
 
 #include <QAction>
-#include <optional>
 
 void Form1::Command4_Click()
 {
@@ -17,36 +16,19 @@ void Form1::Command4_Click()
 // an encoding, both files are read in it; without, each in the one it is found to have.
 bool Form1::LoadFiles(const QByteArray& encoding)
 {
-    const QString originalPath = Text1.Text();
-    if (!FileExists(originalPath)) {
-        Message(Prompt({ QStringLiteral("File not found:"), originalPath }), MessageBox::Critical,
-            QStringLiteral("Error!"));
-        return false;
-    }
-    const ReadResult original = ReadLines(originalPath, encoding);
-    if (!original.Ok()) {
-        ShowLoadFailure(originalPath, original.Error);
-        return false;
-    }
-    const QString newPath = Text2.Text();
-    std::optional<ReadResult> translation;
-    if (FileExists(newPath)) {
-        translation = ReadLines(newPath, encoding);
-        if (!translation->Ok()) {
-            ShowLoadFailure(newPath, translation->Error);
-            return false;
+    const LoadResult loaded
+        = ::Load(m_table, Text1.Text(), Text2.Text(), MissingTranslation::CopiesOriginal, encoding);
+    if (!loaded.Ok()) {
+        const LoadFailure& failure = loaded.Failures.first();
+        if (failure.Missing) {
+            Message(Prompt({ QStringLiteral("File not found:"), failure.Path }),
+                MessageBox::Critical, QStringLiteral("Error!"));
+        } else {
+            ShowLoadFailure(failure.Path, failure.Reason);
         }
+        return false;
     }
-
-    m_originalFormat = original.Format;
-    // The original is never written: its bytes need not be kept.
-    m_originalFormat.Source.reset();
-    {
-        const TranslationTable::CheckBatch oneCheck(m_table);
-        m_table.SetNewFormat(translation ? translation->Format : original.Format);
-        List1.Assign(original.Lines);
-        List2.Assign(translation ? translation->Lines : original.Lines);
-    }
+    m_originalFormat = loaded.OriginalFormat;
     ShowChangedOriginals();
     ShowFormats();
     m_undo.clear();

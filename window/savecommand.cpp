@@ -40,8 +40,7 @@ void Form1::SaveBtn_Click()
 // The file's encoding is never changed behind the user's back: a save that cannot keep it asks.
 bool Form1::ConfirmConversion()
 {
-    const QString prompt = Prompt({ tr("%1 cannot store every character of the translation.")
-                                        .arg(QString::fromLatin1(m_table.NewFormat().Encoding)),
+    const QString prompt = Prompt({ CannotStoreEveryCharacter(m_table.NewFormat().Encoding),
         tr("Save the whole file as UTF-8 with a byte order mark instead?") });
     return Message(prompt, MessageBox::OkCancel | MessageBox::Exclamation, tr("Change encoding?"))
         != MessageBox::Cancel;

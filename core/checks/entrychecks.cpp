@@ -1,5 +1,7 @@
 #include "entrychecks.h"
 
+#include "markup.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
@@ -26,19 +28,10 @@ struct Placeholders {
     QStringList Broken;
 };
 
-// printf (%s %5.2f %1$s %%, the flags of glibc's %Id and %'d, %n as an installer's line break),
-// numbered (%1 to %99), braces ({0} {name} {0:N2}), %name%; and the forms they break into:
-// "% s", "% 1", a full-width ％.
 Placeholders FindPlaceholders(QStringView text)
 {
-    static const QRegularExpression token(QStringLiteral(
-        R"(%%|%[A-Za-z_][A-Za-z0-9_]+%)"
-        R"(|(?<positional>%[0-9]+\$[-+#0I']*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@]))"
-        R"(|(?<sequential>%[-+#0I']*[0-9]*(?:\.[0-9]+)?(?:hh|ll|I64|I32|[hlLqjzt])?[diouxXeEfFgGaAcCsSp@]))"
-        R"(|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
-        R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
     Placeholders placeholders;
-    QRegularExpressionMatchIterator matches = token.globalMatch(text);
+    QRegularExpressionMatchIterator matches = PlaceholderPattern().globalMatch(text);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         if (match.hasCaptured(QStringLiteral("broken"))) {
@@ -151,11 +144,6 @@ bool LooksLikeDateFormat(QStringView text)
     return text.contains(field);
 }
 
-bool MayHoldPlaceholders(QStringView text)
-{
-    return text.contains(u'%') || text.contains(u'{') || text.contains(QChar(0xFF05));
-}
-
 void CheckPlaceholders(QStringView original, QStringView translation, Problems& problems)
 {
     // Most values hold none: the expression runs only where one may stand.
@@ -189,20 +177,6 @@ void CheckPlaceholders(QStringView original, QStringView translation, Problems& 
         CheckOrder(inOriginal, inTranslation, problems);
 }
 
-// An "&" before a blank or at the end marks nothing ("Audio & Video"), nor does one that starts
-// an HTML entity ("&amp;", "&#169;").
-bool MarksAccessKey(QStringView text, qsizetype at)
-{
-    static const QRegularExpression entity(
-        QStringLiteral("&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#x[0-9A-Fa-f]+);"));
-    if (at + 1 >= text.size() || text.at(at + 1).isSpace())
-        return false;
-    return !entity
-                .match(text, at, QRegularExpression::NormalMatch,
-                    QRegularExpression::AnchorAtOffsetMatchOption)
-                .hasMatch();
-}
-
 // "&&" is a literal ampersand; a single "&" marks the access key.
 int AccessKeys(QStringView text)
 {
@@ -231,18 +205,15 @@ void CheckAccessKeys(QStringView original, QStringView translation, Problems& pr
     }
 }
 
-constexpr std::array<char16_t, 4> EscapeLetters { u'n', u't', u'r', u'\\' };
-
 std::array<int, EscapeLetters.size()> Escapes(QStringView text)
 {
     std::array<int, EscapeLetters.size()> counts {};
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text.at(i) != u'\\')
             continue;
-        for (size_t e = 0; e < EscapeLetters.size(); ++e) {
-            if (text.at(i + 1) == EscapeLetters[e])
-                ++counts[e];
-        }
+        const qsizetype e = EscapeLetters.indexOf(text.at(i + 1));
+        if (e >= 0)
+            ++counts[size_t(e)];
         ++i;
     }
     return counts;
@@ -255,7 +226,7 @@ void CheckEscapes(QStringView original, QStringView translation, Problems& probl
     for (size_t e = 0; e < EscapeLetters.size(); ++e) {
         if (expected[e] == found[e])
             continue;
-        const QString escape = QString(u'\\') + QChar(EscapeLetters[e]);
+        const QString escape = QString(u'\\') + EscapeLetters.at(qsizetype(e));
         problems.append({ ProblemKind::Escape,
             Tr("The original has %1 %2, the translation %3.")
                 .arg(expected[e])

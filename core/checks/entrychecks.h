@@ -17,6 +17,8 @@ enum class ProblemKind {
     Blanks,
     // The original ends in . : ! ? or … and the translation does not.
     EndPunctuation,
+    // A word the spelling dictionary of the translation's language does not know.
+    Spelling,
 };
 
 struct Problem {

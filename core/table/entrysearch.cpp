@@ -7,11 +7,6 @@
 
 namespace {
 
-int EntryCount(const TranslationTable& table)
-{
-    return qMax(table.OriginalLines().Count(), table.NewLines().Count());
-}
-
 // The first index after `from` in the direction given, wrapping, for which `matches` holds; the
 // entry at `from` itself comes last.
 int Scan(int count, int from, bool forward, const std::function<bool(int)>& matches)
@@ -36,7 +31,7 @@ int FindEntry(const TranslationTable& table, const FindQuery& query, int from, b
     const QRegularExpression expression(pattern,
         query.MatchCase ? QRegularExpression::NoPatternOption
                         : QRegularExpression::CaseInsensitiveOption);
-    return Scan(EntryCount(table), from, forward, [&](int index) {
+    return Scan(table.EntryCount(), from, forward, [&](int index) {
         const int split = table.SplitPosition(index);
         const QString newLine = table.NewLines().Line(index);
         return expression.match(table.OriginalLines().Line(index)).hasMatch()
@@ -47,7 +42,7 @@ int FindEntry(const TranslationTable& table, const FindQuery& query, int from, b
 
 int FindToDo(const TranslationTable& table, int from, bool forward)
 {
-    const int count = EntryCount(table);
+    const int count = table.EntryCount();
     for (const auto& needsWork : std::initializer_list<std::function<bool(int)>> {
              [&](int index) { return table.NotTranslated(index); },
              [&](int index) { return table.KeyDiffers(index); },
@@ -65,7 +60,7 @@ int FindLineOrKey(const TranslationTable& table, const QString& lineOrKey)
 {
     bool number = false;
     const int line = lineOrKey.trimmed().toInt(&number);
-    const int count = EntryCount(table);
+    const int count = table.EntryCount();
     if (number)
         return line >= 1 && line <= count ? line - 1 : -1;
     const QString key = lineOrKey.trimmed();

@@ -2,6 +2,8 @@
 
 #include "translationtable.h"
 
+#include <QCoreApplication>
+
 bool Progress::operator==(const Progress& other) const
 {
     return Values == other.Values && Translated == other.Translated
@@ -24,10 +26,16 @@ Progress ProgressOf(const LinePair& pair, int problems)
 Progress CountProgress(const TranslationTable& table)
 {
     Progress progress;
-    const int count = qMax(table.OriginalLines().Count(), table.NewLines().Count());
-    for (int index = 0; index < count; ++index)
+    for (int index = 0; index < table.EntryCount(); ++index)
         progress = progress + ProgressOf(table.PairAt(index), int(table.ProblemsOf(index).size()));
     return progress;
+}
+
+QStringList DescribeProgress(const Progress& progress)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Progress", text); };
+    return { tr("%1 of %2 values translated").arg(progress.Translated).arg(progress.Values),
+        tr("%1 keys differ").arg(progress.KeysDiffer), tr("%1 problems").arg(progress.Problems) };
 }
 
 Progress operator+(Progress a, const Progress& b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class TranslationTable;
 struct LinePair;
 
@@ -15,6 +17,9 @@ struct Progress {
     int NotTranslated() const { return Values - Translated; }
     bool operator==(const Progress& other) const;
 };
+
+// The counts in words, for the window's status line and the command line's summary alike.
+QStringList DescribeProgress(const Progress& progress);
 
 Progress CountProgress(const TranslationTable& table);
 // What one entry adds to the counts, so that a change of one line updates them without a

@@ -168,7 +168,7 @@ void TranslationTable::SetNewFormat(const FileFormat& format)
 void TranslationTable::CheckLines(int first, int last)
 {
     m_problems.resize(m_newLines.Count());
-    m_lineProgress.resize(qMax(m_newLines.Count(), m_originalLines.Count()));
+    m_lineProgress.resize(EntryCount());
     Encodability encodability(m_newFormat.Encoding);
     for (int index = qMax(first, 0); index <= last && index < m_lineProgress.size(); ++index) {
         const LinePair pair = PairAt(index);
@@ -217,7 +217,7 @@ void TranslationTable::CheckAllLines()
     m_problems.clear();
     m_lineProgress.clear();
     m_progress = {};
-    CheckLines(0, qMax(m_newLines.Count(), m_originalLines.Count()) - 1);
+    CheckLines(0, EntryCount() - 1);
 }
 
 void TranslationTable::SetModified(bool modified)

@@ -72,6 +72,8 @@ public:
     const LineList& NewLines() const { return m_newLines; }
     qint16 NewSelection() const { return m_newLines.Selection(); }
 
+    // Entries are pairs of lines at one index: as many as the longer list has lines.
+    int EntryCount() const { return qMax(m_originalLines.Count(), m_newLines.Count()); }
     // 1-based position of the first "=" in original line `index`; 0 when there is none.
     int SplitPosition(int index) const;
     QString KeyPart(int index) const;

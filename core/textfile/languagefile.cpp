@@ -183,14 +183,18 @@ std::optional<QByteArray> ReadBytes(const QString& path)
     return ReadAll(path, error);
 }
 
+QString CannotStoreEveryCharacter(const QByteArray& encoding)
+{
+    return Tr("%1 cannot store every character of the translation.")
+        .arg(QString::fromLatin1(encoding));
+}
+
 WriteResult WriteLines(const QString& path, const QStringList& lines, const FileFormat& format)
 {
     FileFormat now;
     const std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format, now);
     if (!bytes) {
-        return { Tr("%1 cannot store every character of the lines.")
-                     .arg(QString::fromLatin1(format.Encoding)),
-            true, {} };
+        return { CannotStoreEveryCharacter(format.Encoding), true, {} };
     }
     QSaveFile file(path);
     const bool written

@@ -40,6 +40,9 @@ std::optional<QByteArray> EncodeLanguageFile(
 // stay.
 FileFormat UnicodeFormatFor(const QStringList& lines, const FileFormat& format);
 
+// Why a file in `encoding` cannot be written: a character of it has no bytes there.
+QString CannotStoreEveryCharacter(const QByteArray& encoding);
+
 QString NewFilePath(const QString& originalPath);
 bool FileExists(const QString& path);
 ReadResult ReadLines(const QString& path, const QByteArray& encoding = {});

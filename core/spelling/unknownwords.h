@@ -1,0 +1,17 @@
+#pragma once
+
+#include "entrychecks.h"
+#include "spellingwords.h"
+
+#include <QSet>
+
+class Dictionary;
+
+// The words of `text` the dictionary does not know, leaving out those in `ignored`.
+QList<SpellingWord> UnknownWords(
+    Dictionary& dictionary, QStringView text, const QSet<QString>& ignored = {});
+
+// The same as problems of the checks, one a word, for the markers of the list and their
+// tooltips.
+Problems SpellingProblems(
+    Dictionary& dictionary, QStringView text, const QSet<QString>& ignored = {});

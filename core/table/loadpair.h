@@ -1,0 +1,39 @@
+#pragma once
+
+#include "languagefile.h"
+
+class TranslationTable;
+
+// Why one file of a pair was not loaded.
+struct LoadFailure {
+    QString Path;
+    // There is no such file; Reason says so in general words, and a front end may say it its way.
+    bool Missing = false;
+    QString Reason;
+};
+
+struct LoadResult {
+    // The original file's format, without its bytes: the original is never written.
+    FileFormat OriginalFormat;
+    // In the order of the files; empty when the pair is loaded.
+    QList<LoadFailure> Failures;
+
+    bool Ok() const { return Failures.isEmpty(); }
+};
+
+// What a translation file that does not exist stands for.
+enum class MissingTranslation {
+    Fails,
+    // A new translation starts as a copy of the original, in its format.
+    CopiesOriginal,
+};
+
+// Reads one file of a pair, or adds why it cannot to `failures`.
+std::optional<ReadResult> ReadPairFile(
+    const QString& path, const QByteArray& encoding, QList<LoadFailure>& failures);
+
+// Reads both files completely, then fills the table with them, checked once. A file that cannot
+// be read leaves the table as it was. With an encoding, both files are read in it; without, each
+// in the one it is found to have.
+LoadResult Load(TranslationTable& table, const QString& originalPath, const QString& newPath,
+    MissingTranslation missing, const QByteArray& encoding = {});
