@@ -17,10 +17,12 @@ public:
     void End() override { Ended = true; }
     QString ExecutableFolder() const override { return Folder; }
     QString CommandLine() const override { return Line; }
+    QStringList Arguments() const override { return Args; }
 
     bool Ended = false;
     QString Folder = QStringLiteral("/opt/quillomat");
     QString Line;
+    QStringList Args;
 };
 
 struct ShownMessage {

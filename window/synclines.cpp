@@ -44,11 +44,11 @@ void Form1::OfferLineUp()
     const int differ = m_table.CurrentProgress().KeysDiffer;
     if (differ == 0)
         return;
-    const QString prompt = Prompt({ tr("%n line(s) of the translation have another key than the "
-                                       "original's line beside them.",
-                                        nullptr, differ),
-        tr("Line the translation up with the original by key? Nothing is written until you "
-           "save.") });
+    const QString prompt = Prompt(
+        { tr("Lines of the translation with another key than the original's line beside them: %1.")
+                .arg(differ),
+            tr("Line the translation up with the original by key? Nothing is written until you "
+               "save.") });
     if (Message(prompt, MessageBox::OkCancel | MessageBox::Information, tr("Line up by key?"))
         == MessageBox::Cancel)
         return;
