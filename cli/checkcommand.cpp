@@ -1,11 +1,13 @@
 #include "checkcommand.h"
 
+#include "dictionary.h"
 #include "exitstatus.h"
 #include "languagefile.h"
 #include "loadpair.h"
 #include "output.h"
 #include "progress.h"
 #include "readinputs.h"
+#include "spellingwarnings.h"
 #include "syncbykey.h"
 #include "translationtable.h"
 
@@ -35,11 +37,12 @@ bool SyncLinesUp(const TranslationTable& table)
 }
 
 int RunCheck(
-    const QString& originalPath, const QString& translationPath, const QString& previousPath)
+    const QCommandLineParser& parser, const QString& originalPath, const QString& translationPath)
 {
     TranslationTable table;
     if (!SayFailures(Load(table, originalPath, translationPath, MissingTranslation::Fails)))
         return Failed;
+    const QString previousPath = parser.value(QStringLiteral("previous"));
     const std::optional<ReadResult> previous
         = previousPath.isEmpty() ? std::optional<ReadResult>() : ReadOrSay(previousPath);
     if (!previousPath.isEmpty() && !previous)
@@ -48,7 +51,10 @@ int RunCheck(
         table.SetChangedOriginals(
             FindChangedOriginals(previous->Lines, table.OriginalLines().Lines()));
     }
+    const std::unique_ptr<Dictionary> dictionary
+        = SpellingDictionary(parser, translationPath, table.NewLines().Lines());
 
+    int unknownWords = 0;
     int changed = 0;
     for (int index = 0; index < table.EntryCount(); ++index) {
         const QString where = translationPath + u':' + QString::number(index + 1) + u':';
@@ -56,16 +62,20 @@ int RunCheck(
             Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
         for (const Problem& problem : table.ProblemsOf(index))
             Err() << where << " warning: " << problem.Message << '\n';
+        const LinePair pair = table.PairAt(index);
+        if (dictionary && pair.HasOwnValue())
+            unknownWords += ReportUnknownWords(*dictionary, where, pair.NewValue());
         if (table.OriginalChanged(index)) {
             ++changed;
             Err() << where << " warning: "
                   << QStringLiteral("The original changed since this was translated: %1 \u2192 %2.")
                          .arg(Quoted(table.PreviousOriginalValue(index).trimmed()),
-                             Quoted(table.PairAt(index).OriginalValue().trimmed()))
+                             Quoted(pair.OriginalValue().trimmed()))
                   << '\n';
         }
     }
-    const Progress progress = CountProgress(table);
+    Progress progress = CountProgress(table);
+    progress.Problems += unknownWords;
     QStringList summary = DescribeProgress(progress);
     if (previous)
         summary.append(QStringLiteral("%1 originals changed").arg(changed));
@@ -79,10 +89,8 @@ int RunCheck(
 
 int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
 {
-    return RunCheck(files.at(0), files.value(1, NewFilePath(files.at(0))),
-        parser.value(QStringLiteral("previous")));
+    return RunCheck(parser, files.at(0), files.value(1, NewFilePath(files.at(0))));
 }
-
 } // namespace
 
 CliCommand CheckCommand()
@@ -90,5 +98,5 @@ CliCommand CheckCommand()
     return { QStringLiteral("check"), QStringLiteral("check ORIGINAL [TRANSLATION]"),
         { QStringLiteral("Report problems of the translation"),
             QStringLiteral("(default: ORIGINAL.New); status 1 when any.") },
-        1, 2, {}, &CheckFiles };
+        1, 2, SpellingOptions(), &CheckFiles };
 }

@@ -1,5 +1,6 @@
 #include "formfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -125,4 +126,13 @@ QStringList Lines(const ListBox& list)
     for (int i = 0; i < list.Count(); ++i)
         lines.append(list.Line(i));
     return lines;
+}
+
+QAction* MenuCommand(const ListBox& list, const QString& text)
+{
+    for (QAction* action : list.Widget()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }

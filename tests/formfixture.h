@@ -87,3 +87,6 @@ private:
 
 // The lines a list shows.
 QStringList Lines(const ListBox& list);
+
+// The command of the list's context menu with this text, or null.
+class QAction* MenuCommand(const ListBox& list, const QString& text);

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -79,6 +80,31 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("sync with an unreadable previous original")
         << QStringList { "sync", "clean.ini", "moved.ini", "--previous", "missing.ini" } << 2
         << nothing << QStringList { "missing.ini: error: No such language file." };
+    // With Debian's German dictionary (hunspell-de-de); the language from the file's name.
+    QTest::newRow("spelling in the translation's language")
+        << QStringList { "check", "de.ini", "--spelling" } << 1 << nothing
+        << QStringList { u"de.ini.New:3: warning: unknown word “Fehlr” (Fehl, Fehler…"_qs,
+               "3 of 4 values translated, 0 keys differ, 1 problems" };
+    QTest::newRow("spelling without it asked for")
+        << QStringList { "check", "de.ini" } << 0 << nothing
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
+    QTest::newRow("spelling with a word list for CI")
+        << QStringList { "check", "de.ini", "--spelling", "--words", "words.txt" } << 0 << nothing
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
+    QTest::newRow("spelling with the personal word list")
+        << QStringList { "check", "de.ini", "--spelling" } << 0 << nothing
+        << QStringList { "3 of 4 values translated, 0 keys differ, 0 problems" };
+    QTest::newRow("spelling language named")
+        << QStringList { "check", "clean.ini", "--spelling=de_DE" } << 1 << nothing
+        << QStringList { u"clean.ini.New:2: warning: unknown word “Offnen” (Öffnen…"_qs };
+    QTest::newRow("spelling of an unknown language")
+        << QStringList { "check", "clean.ini", "--spelling" } << 0 << nothing
+        << QStringList { "quillomat-cli: warning: the language of clean.ini.New is unknown; name "
+                         "it with --spelling=LANG" };
+    QTest::newRow("spelling language without a dictionary")
+        << QStringList { "check", "clean.ini", "--spelling=tlh" } << 0 << nothing
+        << QStringList { "quillomat-cli: warning: no spelling dictionary for tlh is installed; "
+                         "spelling not checked" };
     QTest::newRow("unknown command")
         << QStringList { "frobnicate" } << 2 << nothing
         << QStringList { "quillomat-cli: error: unknown command or wrong number of files: "
@@ -111,16 +137,36 @@ void CliTest::reportsAndExits()
     write("clean.ini.New", "[A]\nOpen=Offnen\nSave=Sichern\n");
     write("moved.ini", "[A]\nSave=Sichern\nOpen=Offnen\n");
     write("previous.ini", "[A]\nOpen=Open\nSave=Store\n");
+    write("de.ini", "[A]\nOpen=&Open the file\nError=Error %s\nQuit=Quit\nHelp=Help\n");
+    write("de.ini.New",
+        "[A]\nOpen=Datei &\xC3\xB6\x66\x66nen\nError=Fehlr %s\nQuit=Quit\nHelp=Hilfe\n");
+    write("words.txt", "Fehlr\n");
+    if (QTest::currentDataTag() == QLatin1String("spelling with the personal word list")) {
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data/quillomat/words"))));
+        write("data/quillomat/words/de_DE.txt", "Fehlr\n");
+    }
 
     QProcess cli;
     cli.setWorkingDirectory(dir.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    cli.setProcessEnvironment(environment);
     cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     const QStringList errorLines = QString::fromUtf8(cli.readAllStandardError()).split(u'\n');
     QCOMPARE(cli.exitCode(), status);
     QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n'), output);
-    QCOMPARE(errorLines.mid(0, errors.size()), errors);
+    // A line ending in "…" stands for its start: the order of Hunspell's later suggestions may
+    // change with the dictionary's version.
+    QVERIFY(errorLines.size() >= errors.size());
+    for (qsizetype i = 0; i < errors.size(); ++i) {
+        if (errors.at(i).endsWith(u'…'))
+            QVERIFY2(
+                errorLines.at(i).startsWith(errors.at(i).chopped(1)), qPrintable(errorLines.at(i)));
+        else
+            QCOMPARE(errorLines.at(i), errors.at(i));
+    }
 }
 
 // The window program answers --help and --version, each the whole command line, without a

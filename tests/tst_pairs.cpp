@@ -32,16 +32,6 @@ const QString LineUp = QStringLiteral("Line up by key?");
 const QByteArray Original = "; English\n[A]\nOpen=Open\nNew=New\nQuit=Quit\n";
 const QByteArray Translation = "; Deutsch\n; von Anna\n[A]\nOpen=Offnen\nQuit=Ende\n";
 const QStringList Synced { "; Deutsch ; von Anna", "[A]", "Open=Offnen", "New=New", "Quit=Ende" };
-
-QAction* MenuCommand(const ListBox& list, const QString& text)
-{
-    for (QAction* action : list.Widget()->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void PairsTest::offersLineUpOnLoad_data()

@@ -2,6 +2,7 @@
 
 #include "markerdelegate.h"
 #include "messagebox.h"
+#include "translationspelling.h"
 #include "twips.h"
 
 #include <QAction>
@@ -92,6 +93,7 @@ Form1::Form1(Program& program, MessageBox& messages)
     , StatusLine(*this, QStringLiteral("StatusLine"), QString())
     , m_program(program)
     , m_messages(messages)
+    , m_spelling(new TranslationSpelling(m_table, Text3, Text4, this))
 {
     Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
@@ -205,6 +207,7 @@ void Form1::ConnectEvents()
     // The modified flag and the enabled state of SaveBtn are one.
     connect(&m_table, &TranslationTable::ModifiedChanged, &SaveBtn, &Button::SetEnabled);
     connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);
+    connect(m_spelling, &TranslationSpelling::NoteChanged, this, &Form1::ShowProgress);
 }
 
 int Form1::Message(const QString& prompt, int code, const QString& title)

@@ -18,6 +18,7 @@ struct SyncResult;
 class MessageBox;
 class QAction;
 class Program;
+class TranslationSpelling;
 
 // The program's one window. Its controls keep the names the handlers use; each group of handlers
 // lives in a file of its own, named after them; the commands beyond the design are rows of one
@@ -30,6 +31,7 @@ public:
     FindDialog* Finder() const;
 
     const TranslationTable& Table() const { return m_table; }
+    TranslationSpelling& Spelling() const { return *m_spelling; }
 
 private:
     TranslationTable m_table;
@@ -146,4 +148,5 @@ private:
     // A translation picked for an original, kept while Text1 names that original.
     QString m_translationFor;
     QString m_chosenTranslation;
+    TranslationSpelling* m_spelling;
 };

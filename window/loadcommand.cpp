@@ -2,6 +2,7 @@
 #include "loadpair.h"
 #include "messagebox.h"
 #include "prompt.h"
+#include "translationspelling.h"
 
 #include <QAction>
 
@@ -33,6 +34,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     ShowFormats();
     m_undo.clear();
     m_savedLines = List2.Lines();
+    m_spelling->Begin(Text1.Text(), Text2.Text());
 
     if (List2.Count() != List1.Count()) {
         Message(Prompt({ QStringLiteral(

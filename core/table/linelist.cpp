@@ -23,6 +23,14 @@ bool LineList::SetLine(int index, const QString& text)
     return true;
 }
 
+void LineList::RefreshLine(int index)
+{
+    if (!Contains(index))
+        return;
+    const QModelIndex changed = createIndex(index, 0);
+    emit dataChanged(changed, changed, { Qt::ForegroundRole, Qt::BackgroundRole });
+}
+
 bool LineList::Append(const QString& text)
 {
     if (m_lines.size() >= MaxLines)

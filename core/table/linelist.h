@@ -24,6 +24,8 @@ public:
     const QStringList& Lines() const { return m_lines; }
 
     bool SetLine(int index, const QString& text);
+    // Tells the views that line `index` looks different although its text is the same.
+    void RefreshLine(int index);
     bool Append(const QString& text);
     // Replaces every line at once; refused when there are more than MaxLines.
     bool Assign(const QStringList& lines);

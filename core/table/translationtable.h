@@ -57,6 +57,9 @@ struct LinePair {
     QStringView NewValue() const { return New.mid(NewSplit); }
     // An entry whose value is still the original one; an empty original value needs nothing.
     bool NotTranslated() const;
+    // Values of the same key that differ: the new value is the one the checks look at, in the
+    // translation's language.
+    bool HasOwnValue() const { return HasValues && NewValue() != OriginalValue(); }
 };
 
 // The lines of the original file and of its translation, paired by index. The key part of an
@@ -94,6 +97,12 @@ public:
     bool NotTranslated(int index) const;
     // Kept per line, found again only for the lines that change.
     const Problems& ProblemsOf(int index) const;
+    // A check that runs apart from the table's own (the spelling, in the background) hands in its
+    // results here: they replace the problems of `kind` of line `index`, unless that line is no
+    // longer `line`.
+    void SetProblemsOfKind(int index, QStringView line, ProblemKind kind, const Problems& problems);
+    // Takes away every problem of `kind`, as when that check is turned off.
+    void RemoveProblemsOfKind(ProblemKind kind);
 
     // The texts a previous original had where the original's text has changed since, by original
     // line; a line of them whose value is kept needs a look until it is edited.
@@ -129,6 +138,7 @@ signals:
 
 private:
     void CheckLines(int first, int last);
+    void CountLine(int index, const LinePair& pair);
     Problems FindProblems(const LinePair& pair, class Encodability& encodability) const;
     void CheckAllLines();
 
