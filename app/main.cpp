@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "helpoption.h"
 #include "program.h"
 #include "qtdialogs.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (AnswerHelpOrVersion(argc, argv))
+        return 0;
     QApplication application(argc, argv);
     QtProgram program(QApplication::arguments());
     QtDialogs messages;

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
@@ -16,10 +17,12 @@ public:
     void End() override { Ended = true; }
     QString ExecutableFolder() const override { return Folder; }
     QString CommandLine() const override { return Line; }
+    QStringList Arguments() const override { return Args; }
 
     bool Ended = false;
     QString Folder = QStringLiteral("/opt/quillomat");
     QString Line;
+    QStringList Args;
 };
 
 struct ShownMessage {
@@ -46,6 +49,8 @@ public:
 
     QList<ShownMessage> Shown;
     QList<int> Answers;
+    // Answers to boxes of a title, given before the queue is asked.
+    QMap<QString, int> AnswerFor;
     QList<QString> TextAnswers;
     // The file the open dialog picks; null cancels.
     QString OpenFileAnswer;
@@ -93,3 +98,6 @@ private:
 
 // The lines a list shows.
 QStringList Lines(const ListBox& list);
+
+// The command of the list's context menu with this text, or null.
+class QAction* MenuCommand(const ListBox& list, const QString& text);

@@ -58,6 +58,11 @@ const QList<CommandRow>& Form1::Commands()
             true, W, nullptr },
         { QT_TR_NOOP("Open\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::ShowOpenDialog,
             false, false, W, QT_TR_NOOP("open another original file") },
+        { QT_TR_NOOP("Open translation\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+            &Form1::OpenTranslation, false, false, W,
+            QT_TR_NOOP("open the translation of the original under any name") },
+        { QT_TR_NOOP("Sync with a previous original\u2026"), QKeySequence(),
+            &Form1::SyncWithPreviousOriginal, true, true, W, nullptr },
         { QT_TR_NOOP("Shortcuts"), QKeySequence(Qt::Key_F1), &Form1::ShowShortcuts, false, false, W,
             QT_TR_NOOP("these shortcuts") },
     };

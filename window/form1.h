@@ -15,6 +15,7 @@
 #include <QUndoStack>
 
 class FindDialog;
+struct SyncResult;
 class QAction;
 class Program;
 class TranslationSpelling;
@@ -72,6 +73,16 @@ private:
     void ShowFormats();
     void ReopenWithEncoding();
     void SyncWithOriginal();
+    void SyncWithPreviousOriginal();
+    void OfferLineUp();
+    void ApplySync(const SyncResult& synced);
+    void ShowChangedOriginals();
+    bool ConfirmKeyReplaced();
+    void OpenTranslation();
+    bool ConfirmSwitchPair();
+    std::optional<QString> PickFileForPair(const QString& startPath);
+    void SwitchPair();
+    QString TranslationPathFor(const QString& originalPath) const;
     QList<EncodingChoice> EncodingChoices() const;
 
     void ShowEntry(int index);
@@ -146,5 +157,12 @@ private:
     PairGuard m_guard;
     // What the status line last had to say about the files.
     QString m_notice;
+    // The original a translation was made from, when the user named one: it marks the values
+    // whose original has changed since, for the whole session.
+    QStringList m_previousOriginal;
+    bool m_askingKey = false;
+    // A translation picked for an original, kept while Text1 names that original.
+    QString m_translationFor;
+    QString m_chosenTranslation;
     TranslationSpelling* m_spelling;
 };

@@ -9,7 +9,8 @@
 
 void Form1::Command4_Click()
 {
-    LoadFiles({});
+    if (LoadFiles({}))
+        OfferLineUp();
 }
 
 // Both files are read completely before the lists change: a file that cannot be read, or that
@@ -45,6 +46,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     WatchPair();
     m_notice.clear();
     m_originalFormat = loaded.OriginalFormat;
+    ShowChangedOriginals();
     ShowFormats();
     m_undo.clear();
     m_savedLines = m_table.NewLines().Lines();

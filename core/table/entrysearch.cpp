@@ -47,6 +47,7 @@ int FindToDo(const TranslationTable& table, int from, bool forward)
              [&](int index) { return table.NotTranslated(index); },
              [&](int index) { return table.KeyDiffers(index); },
              [&](int index) { return !table.ProblemsOf(index).isEmpty(); },
+             [&](int index) { return table.OriginalChanged(index); },
          }) {
         const int found = Scan(count, from, forward, needsWork);
         if (found >= 0)

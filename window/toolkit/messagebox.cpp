@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include <QInputDialog>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,12 +33,32 @@ int QtMessageBox::Show(QWidget* owner, const QString& prompt, int code, const QS
 {
     QMessageBox box(owner);
     Dress(box, prompt, code, title);
-    const bool withCancel = (code & 0x7) == OkCancel;
-    box.setStandardButtons(withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
-    box.setDefaultButton(
-        withCancel && (code & DefaultCancel) ? QMessageBox::Cancel : QMessageBox::Ok);
-    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Cancel ? Cancel : Ok;
+    switch (code & 0x7) {
+    case SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton((code & DefaultCancel) ? QMessageBox::Cancel : QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    }
+    static const QMap<int, int> answers { { QMessageBox::Cancel, Cancel },
+        { QMessageBox::Save, Save }, { QMessageBox::Discard, Discard }, { QMessageBox::Yes, Yes },
+        { QMessageBox::No, No } };
+    return answers.value(box.exec(), Ok);
 }
 
 std::optional<QString> QtMessageBox::AskText(

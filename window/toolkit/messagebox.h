@@ -7,18 +7,25 @@
 class QWidget;
 
 // Modal message boxes, and the few small modal dialogs that ask the user one thing. The code adds
-// the buttons (0 OK alone, 1 OK and Cancel) and the icon (16 error, 48 warning, 64
-// information); a carriage return in the prompt starts a new line. Tests put a fake in its place to
-// answer the boxes and read what they said.
+// the buttons (0 OK alone, 1 OK and Cancel, 3 Save, Discard and Cancel, 4 Yes and No) and the icon
+// (16 error, 48 warning, 64 information); a carriage return in the prompt starts a new line. A
+// question that can lose work has the button that loses nothing as its default: Cancel, No. Tests
+// put a fake in its place to answer the boxes and read what they said.
 class MessageBox {
 public:
     enum Answer {
         Ok = 1,
         Cancel = 2,
+        Yes = 6,
+        No = 7,
+        Save = Yes,
+        Discard = No,
     };
     enum Code {
         OkOnly = 0,
         OkCancel = 1,
+        SaveDiscardCancel = 3,
+        YesNo = 4,
         Critical = 16,
         Exclamation = 48,
         Information = 64,

@@ -12,6 +12,8 @@ public:
     virtual QString ExecutableFolder() const = 0;
     // All that follows the program's name, empty when nothing does.
     virtual QString CommandLine() const = 0;
+    // The same as the platform hands it over, one argument an item.
+    virtual QStringList Arguments() const { return {}; }
 };
 
 class QtProgram : public Program {
@@ -22,6 +24,7 @@ public:
     void End() override;
     QString ExecutableFolder() const override;
     QString CommandLine() const override;
+    QStringList Arguments() const override;
 
 private:
     QStringList m_arguments;
