@@ -78,19 +78,27 @@ void BM_LoadGermanDictionary(benchmark::State& state)
         benchmark::DoNotOptimize(Dictionary(German()).IsLoaded());
 }
 
-QByteArray GermanFile(int lines, bool declared)
+void WaitForSpelling(Form1& form)
 {
-    const QByteArray declaration = declared ? "[Language]\r\nLanguageName=Deutsch\r\n" : "";
-    return declaration + GeneratedLanguageFile(lines, QStringLiteral("UTF-8"));
+    if (!QTest::qWaitFor([&form]() { return form.Spelling().Idle(); }, 60000))
+        qFatal("the spelling of the file was not checked");
+}
+
+// The generated file under a section that names its language; a name that is no language leaves
+// the spelling off.
+QByteArray DeclaredFile(int lines, const QByteArray& language)
+{
+    return "[Language]\r\nLanguageName=" + language + "\r\n"
+        + GeneratedLanguageFile(lines, QStringLiteral("UTF-8"));
 }
 
 // One key typed into Text4 and taken back, with the spelling of a German file on or off.
 void BM_TypeInText4(benchmark::State& state)
 {
     FormFixture fixture;
-    const QByteArray bytes = GermanFile(1000, state.range(0) != 0);
-    Form1& form = fixture.StartLoaded(GermanFile(1000, false), bytes);
-    QTest::qWaitFor([&form]() { return form.Spelling().Idle(); }, 60000);
+    const QByteArray bytes = DeclaredFile(1000, state.range(0) != 0 ? "Deutsch" : "Plain");
+    Form1& form = fixture.StartLoaded(DeclaredFile(1000, "English"), bytes);
+    WaitForSpelling(form);
     form.List1.SetSelected(20);
     QLineEdit* box = form.Text4.Widget();
     for (auto _ : state) {
@@ -99,17 +107,18 @@ void BM_TypeInText4(benchmark::State& state)
     }
 }
 
-// Load of a German pair with the spelling on: the window is ready before the spelling is.
+// Load of a German pair with the spelling on or off: the window is ready before the spelling is.
 void BM_LoadWithSpelling(benchmark::State& state)
 {
     FormFixture fixture;
-    const QByteArray bytes = GermanFile(int(state.range(0)), true);
-    Form1& form = fixture.StartLoaded(GermanFile(int(state.range(0)), false), bytes);
+    const QByteArray bytes
+        = DeclaredFile(int(state.range(0)), state.range(1) != 0 ? "Deutsch" : "Plain");
+    Form1& form = fixture.StartLoaded(DeclaredFile(int(state.range(0)), "English"), bytes);
     for (auto _ : state) {
         form.Command4.Widget()->click();
         form.repaint();
         state.PauseTiming();
-        QTest::qWaitFor([&form]() { return form.Spelling().Idle(); }, 60000);
+        WaitForSpelling(form);
         state.ResumeTiming();
     }
 }
@@ -118,7 +127,10 @@ BENCHMARK(BM_SpellOneValue)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpellWholeFile)->Arg(FullFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadGermanDictionary)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TypeInText4)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadWithSpelling)->Arg(FullFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadWithSpelling)
+    ->Args({ FullFile, 0 })
+    ->Args({ FullFile, 1 })
+    ->Unit(benchmark::kMicrosecond);
 
 void PrintUnder(const char* figure, double measured, double goal, const char* unit)
 {
@@ -155,5 +167,7 @@ void PrintSpellingGoals(std::map<std::string, double>& t)
     const double paint = t["BM_PaintLoaded/32767"];
     PrintAtMost("Load command at 32767 lines with the spelling on vs reading both files and "
                 "painting (fair)",
-        t["BM_LoadWithSpelling/32767"], read > 0 && paint > 0 ? read + paint : 0, 2.0);
+        t["BM_LoadWithSpelling/32767/1"], read > 0 && paint > 0 ? read + paint : 0, 2.0);
+    PrintAtMost("Load command at 32767 lines with the spelling on vs off",
+        t["BM_LoadWithSpelling/32767/1"], t["BM_LoadWithSpelling/32767/0"], 1.1);
 }

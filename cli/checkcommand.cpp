@@ -3,6 +3,7 @@
 #include "exitstatus.h"
 #include "languagefile.h"
 #include "projectcheck.h"
+#include "readinputs.h"
 #include "spellingwarnings.h"
 
 #include <QCommandLineParser>
@@ -39,6 +40,13 @@ std::optional<ProjectCheckOptions> Options(const QCommandLineParser& parser)
         if (!number || *options.MinTranslated < 0 || *options.MinTranslated > 100)
             return std::nullopt;
     }
+    const QString previous = parser.value(QStringLiteral("previous"));
+    if (!previous.isEmpty()) {
+        const std::optional<ReadResult> read = ReadOrSay(previous);
+        if (!read)
+            return std::nullopt;
+        options.PreviousOriginal = read->Lines;
+    }
     return options;
 }
 
@@ -64,7 +72,6 @@ int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
         = files.size() > 1 ? files.mid(1) : QStringList { NewFilePath(files.at(0)) };
     return CheckProject(files.at(0), translations, *options);
 }
-
 } // namespace
 
 CliCommand CheckCommand()

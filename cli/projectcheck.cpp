@@ -7,6 +7,7 @@
 #include "progress.h"
 #include "readinputs.h"
 #include "spellingwarnings.h"
+#include "syncbykey.h"
 #include "translationtable.h"
 
 #include <QDir>
@@ -29,7 +30,20 @@ struct FileCheck {
     QList<LoadFailure> Failures;
     Progress Counts;
     QList<Finding> Findings;
+    // Values whose original changed since the previous original named.
+    int OriginalsChanged = 0;
+    bool SyncWouldLineUp = false;
 };
+
+// Whether laying the translation out by key would leave no key that differs.
+bool SyncLinesUp(const TranslationTable& table)
+{
+    TranslationTable synced;
+    synced.OriginalLines().Assign(table.OriginalLines().Lines());
+    synced.NewLines().Assign(
+        SyncByKey(table.OriginalLines().Lines(), table.NewLines().Lines()).Lines);
+    return CountProgress(synced).KeysDiffer == 0;
+}
 
 QString KeyDiffersMessage(const TranslationTable& table, int index)
 {
@@ -50,6 +64,10 @@ FileCheck CheckFile(
     check.Failures = Load(table, originalPath, translationPath, MissingTranslation::Fails).Failures;
     if (!check.Failures.isEmpty())
         return check;
+    if (options.PreviousOriginal) {
+        table.SetChangedOriginals(
+            FindChangedOriginals(*options.PreviousOriginal, table.OriginalLines().Lines()));
+    }
     const std::unique_ptr<Dictionary> dictionary = options.Parser
         ? SpellingDictionary(*options.Parser, translationPath, table.NewLines().Lines())
         : nullptr;
@@ -64,7 +82,15 @@ FileCheck CheckFile(
             const QString where = translationPath + u':' + QString::number(index + 1) + u':';
             unknownWords += ReportUnknownWords(*dictionary, where, pair.NewValue());
         }
+        if (table.OriginalChanged(index)) {
+            ++check.OriginalsChanged;
+            check.Findings.append({ index + 1,
+                QStringLiteral("The original changed since this was translated: %1 \u2192 %2.")
+                    .arg(Quoted(table.PreviousOriginalValue(index).trimmed()),
+                        Quoted(pair.OriginalValue().trimmed())) });
+        }
     }
+    check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
     check.Counts = table.CurrentProgress();
     check.Counts.Problems += unknownWords;
     return check;
@@ -87,7 +113,8 @@ int Status(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
     for (const FileCheck& check : checks) {
         if (!check.Failures.isEmpty())
             return Failed;
-        if (check.Counts.KeysDiffer + check.Counts.Problems > 0 || BelowMinimum(check, options))
+        if (check.Counts.KeysDiffer + check.Counts.Problems + check.OriginalsChanged > 0
+            || BelowMinimum(check, options))
             status = FoundProblems;
     }
     return status;
@@ -124,8 +151,15 @@ void PrintText(const QList<FileCheck>& checks, const ProjectCheckOptions& option
                   << " of the values translated, fewer than the " << Percent(*options.MinTranslated)
                   << " asked for\n";
         }
-        Err() << (several ? check.Path + QStringLiteral(": ") : QString()) << Summary(check.Counts)
-              << '\n';
+        QString summary = Summary(check.Counts);
+        if (options.PreviousOriginal)
+            summary += QStringLiteral(", %1 originals changed").arg(check.OriginalsChanged);
+        Err() << (several ? check.Path + QStringLiteral(": ") : QString()) << summary << '\n';
+        if (check.SyncWouldLineUp) {
+            Err() << QStringLiteral("quillomat-cli sync %1 %2 would line the files up by key.")
+                         .arg(options.OriginalPath, check.Path)
+                  << '\n';
+        }
     }
     if (several)
         Err() << "total: " << Summary(Total(checks)) << '\n';
@@ -195,10 +229,12 @@ QStringList TranslationsInFolder(const QString& folder, const QString& originalN
 int CheckProject(const QString& originalPath, const QStringList& translationPaths,
     const ProjectCheckOptions& options)
 {
+    ProjectCheckOptions withOriginal = options;
+    withOriginal.OriginalPath = originalPath;
     QList<FileCheck> checks;
     QList<LoadFailure> failures;
     for (const QString& path : translationPaths) {
-        checks.append(CheckFile(originalPath, path, options));
+        checks.append(CheckFile(originalPath, path, withOriginal));
         // An original that cannot be read fails every pair; it is said once.
         for (const LoadFailure& failure : checks.last().Failures) {
             if (std::none_of(failures.begin(), failures.end(),

@@ -12,6 +12,10 @@ struct ProjectCheckOptions {
     bool Json = false;
     // The command line, for the spelling it may ask for.
     const QCommandLineParser* Parser = nullptr;
+    // The original's path, for the sync command the summary may suggest.
+    QString OriginalPath;
+    // The lines of the original the translations were made from, when one is named.
+    std::optional<QStringList> PreviousOriginal;
 };
 
 // The translations in a language folder: the files of the original's kind (the same suffix),

@@ -16,6 +16,8 @@ private slots:
     void reportsAndExits_data();
     void reportsAndExits();
     void checksForScripts();
+    void windowProgramAnswersHelpAndVersion_data();
+    void windowProgramAnswersHelpAndVersion();
 };
 
 namespace {
@@ -37,6 +39,8 @@ void WriteFiles(const QTemporaryDir& dir)
         "ffnen\r\nTitle=Kopieren\r\nEnde=Beenden\r\n");
     WriteFile(dir, "clean.ini", "[A]\nOpen=Open\nSave=Save\n");
     WriteFile(dir, "clean.ini.New", "[A]\nOpen=Offnen\nSave=Sichern\n");
+    WriteFile(dir, "moved.ini", "[A]\nSave=Sichern\nOpen=Offnen\n");
+    WriteFile(dir, "previous.ini", "[A]\nOpen=Open\nSave=Store\n");
     WriteFile(dir, "de.ini", "[A]\nOpen=&Open the file\nError=Error %s\nQuit=Quit\nHelp=Help\n");
     WriteFile(dir, "de.ini.New",
         "[A]\nOpen=Datei &\xC3\xB6\x66\x66nen\nError=Fehlr %s\nQuit=Quit\nHelp=Hilfe\n");
@@ -164,6 +168,30 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("sync refuses two outputs")
         << QStringList { "sync", "clean.ini", "clean.ini.New", "-o", "x.ini", "--in-place" } << 2
         << nothing << QStringList { "quillomat-cli: error: -o and --in-place exclude each other" };
+    QTest::newRow("check says when a sync would line the files up")
+        << QStringList { "check", "clean.ini", "moved.ini" } << 1 << nothing
+        << QStringList {
+               u"moved.ini:2: warning: The key differs from the original line's key “Open=”."_qs,
+               u"moved.ini:3: warning: The key differs from the original line's key “Save=”."_qs,
+               "0 of 0 values translated, 2 keys differ, 0 problems",
+               "quillomat-cli sync clean.ini moved.ini would line the files up by key."
+           };
+    QTest::newRow("check with a previous original")
+        << QStringList { "check", "clean.ini", "clean.ini.New", "--previous", "previous.ini" } << 1
+        << nothing
+        << QStringList {
+               u"clean.ini.New:3: warning: The original changed since this was translated: “Store” → “Save”."_qs,
+               "2 of 2 values translated, 0 keys differ, 0 problems, 1 originals changed"
+           };
+    QTest::newRow("sync with a previous original")
+        << QStringList { "sync", "clean.ini", "moved.ini", "--previous", "previous.ini" } << 0
+        << QStringList { "[A]", "Open=Offnen", "Save=Sichern", "" }
+        << QStringList { "2 values kept.",
+               "1 kept values translate an original that has changed since:",
+               u"  [A] Save: Store → Save"_qs };
+    QTest::newRow("sync with an unreadable previous original")
+        << QStringList { "sync", "clean.ini", "moved.ini", "--previous", "missing.ini" } << 2
+        << nothing << QStringList { "missing.ini: error: No such language file." };
     QTest::newRow("spelling in the translation's language")
         << QStringList { "check", "de.ini", "--spelling" } << 1 << nothing
         << QStringList { u"de.ini.New:3: warning: unknown word “Fehlr” (Fehl, Fehler…"_qs,
@@ -251,6 +279,39 @@ void CliTest::checksForScripts()
     const QJsonObject total = document.value("total").toObject();
     QCOMPARE(total.value("translated").toInt(), 7);
     QCOMPARE(total.value("values").toInt(), 9);
+}
+
+// The window program answers --help and --version, each the whole command line, without a
+// window; any other command line is a path, so these are the only words it takes for itself.
+void CliTest::windowProgramAnswersHelpAndVersion_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("help") << "--help"
+                          << "Usage: " QUILLOMAT " [options] ORIGINAL";
+    QTest::newRow("version") << "--version"
+                             << "quillomat " QUILLOMAT_VERSION;
+}
+
+void CliTest::windowProgramAnswersHelpAndVersion()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, firstLine);
+
+    QProcess program;
+    // No display: the answer must come before any window would need one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUILLOMAT), { argument });
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
+    QCOMPARE(lines.first(), firstLine);
+    if (argument == QLatin1String("--help"))
+        QVERIFY(lines.contains(QStringLiteral(
+            "  -t, --translation <TRANSLATION>  The translation of ORIGINAL, under any name.")));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

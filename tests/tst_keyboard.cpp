@@ -215,9 +215,9 @@ void KeyboardTest::shortcutsListed()
     FormFixture fixture;
     Form1& form = fixture.StartLoaded(Original, Translation);
     fixture.Key(form.Text4.Widget(), Qt::Key_F1);
-    QCOMPARE(fixture.Messages.Shown.value(0).Title, QStringLiteral("Shortcuts"));
+    QCOMPARE(fixture.Messages.Shown.last().Title, QStringLiteral("Shortcuts"));
     // Keys that share a meaning share a line; the help itself comes last.
-    const QStringList lines = fixture.Messages.Shown.value(0).Prompt.split(u'\r');
+    const QStringList lines = fixture.Messages.Shown.last().Prompt.split(u'\r');
     QCOMPARE(lines.value(0), QStringLiteral("Enter, Down: store and go to the next line"));
     QVERIFY(lines.contains(
         QStringLiteral("Ctrl+Enter, Ctrl+Shift+Enter: the next or previous line still to do")));

@@ -209,7 +209,7 @@ void StartupTest::opensDroppedOrPickedFile_data()
     QTest::newRow("picked with Ctrl+O") << "open" << false << true;
     QTest::newRow("open dialog cancelled") << "cancel" << false << false;
     QTest::newRow("dropped while the path is locked by Load") << "drop" << true << false;
-    QTest::newRow("Ctrl+O while the path is locked by Load") << "open" << true << false;
+    QTest::newRow("Ctrl+O after Load") << "open" << true << true;
 }
 
 // A file from a file manager or the open dialog becomes the original path, and the new file's

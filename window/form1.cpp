@@ -74,7 +74,7 @@ enum class StartState {
 
 } // namespace
 
-Form1::Form1(Program& program, MessageBox& messages)
+Form1::Form1(Program& program, Dialogs& messages)
     : m_table(this)
     , Label2(*this, QStringLiteral("Label2"), QStringLiteral("Language.ini"))
     , Text1(*this, QStringLiteral("Text1"))
@@ -214,6 +214,13 @@ void Form1::ConnectEvents()
     // The modified flag and the enabled state of SaveBtn are one.
     connect(&m_table, &TranslationTable::ModifiedChanged, &SaveBtn, &Button::SetEnabled);
     connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);
+    connect(&m_guard.Watch, &FileWatch::Changed, this, &Form1::PairChangedOnDisk);
+    // Unsaved edits are kept at every change of a line, and a few seconds after the last key.
+    connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::KeepUnsavedEdits);
+    m_guard.RecoveryDelay.setSingleShot(true);
+    m_guard.RecoveryDelay.setInterval(3000);
+    connect(&Text4, &TextBox::KeyPress, &m_guard.RecoveryDelay, qOverload<>(&QTimer::start));
+    connect(&m_guard.RecoveryDelay, &QTimer::timeout, this, &Form1::KeepUnsavedEdits);
     connect(m_spelling, &TranslationSpelling::NoteChanged, this, &Form1::ShowProgress);
 }
 

@@ -14,6 +14,7 @@ public:
     MarkerDelegate(const TranslationTable& table, QObject* parent);
 
     static const QColor KeyDiffersColor;
+    static const QColor OriginalChangedColor;
     static const QColor NotTranslatedColor;
     // A problem the checks found: dark red on a pale red band.
     static const QColor ProblemColor;

@@ -48,24 +48,12 @@ bool LineList::Assign(const QStringList& lines)
     beginResetModel();
     m_lines = lines;
     endResetModel();
-    SetSelection(-1);
     return true;
 }
 
 void LineList::Clear()
 {
     Assign({});
-}
-
-bool LineList::SetSelection(int index)
-{
-    if (index != -1 && !Contains(index))
-        return false;
-    if (index != m_selection) {
-        m_selection = static_cast<qint16>(index);
-        emit SelectionChanged();
-    }
-    return true;
 }
 
 int LineList::rowCount(const QModelIndex& parent) const

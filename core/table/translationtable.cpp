@@ -34,9 +34,8 @@ EntryView TranslationTable::ViewEntry(int index) const
     return { m_originalLines.Line(index).mid(split), PairAt(index).NewValue().toString(), true };
 }
 
-bool TranslationTable::CommitValue(const QString& value)
+bool TranslationTable::CommitValue(int index, const QString& value)
 {
-    const int index = NewSelection();
     const LinePair pair = PairAt(index);
     if (pair.Split == 0 || (!pair.SameKey && pair.NewValue() == value))
         return false;
@@ -66,9 +65,8 @@ bool IsEmptyValue(QStringView value)
 
 } // namespace
 
-std::optional<QString> TranslationTable::KeyReplacedByCommit(const QString& value) const
+std::optional<QString> TranslationTable::KeyReplacedByCommit(int index, const QString& value) const
 {
-    const int index = NewSelection();
     const LinePair pair = PairAt(index);
     if (pair.Split == 0 || pair.SameKey || index >= m_newLines.Count() || pair.NewValue() == value)
         return std::nullopt;

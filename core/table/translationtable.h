@@ -75,7 +75,6 @@ public:
     LineList& NewLines() { return m_newLines; }
     const LineList& OriginalLines() const { return m_originalLines; }
     const LineList& NewLines() const { return m_newLines; }
-    qint16 NewSelection() const { return m_newLines.Selection(); }
 
     // Entries are pairs of lines at one index: as many as the longer list has lines.
     int EntryCount() const { return qMax(m_originalLines.Count(), m_newLines.Count()); }
@@ -83,14 +82,14 @@ public:
     int SplitPosition(int index) const;
     QString KeyPart(int index) const;
     EntryView ViewEntry(int index) const;
-    // Writes the key part of the original line followed by `value` into the selected new line;
+    // Writes the key part of original line `index` followed by `value` into new line `index`;
     // true when that changed the line. A line of the same key that does not line up keeps its own
     // key part, blanks and all; a line of another key is left alone while its value is unchanged.
-    bool CommitValue(const QString& value);
-    // The key the selected new line holds when committing `value` would write the original's key
+    bool CommitValue(int index, const QString& value);
+    // The key new line `index` holds when committing `value` would write the original's key
     // over it, so that the caller can ask first; nothing when the keys are the same, the value is
     // unchanged or the line holds no text.
-    std::optional<QString> KeyReplacedByCommit(const QString& value) const;
+    std::optional<QString> KeyReplacedByCommit(int index, const QString& value) const;
     LinePair PairAt(int index) const;
     LineMarker MarkerOf(int index) const;
     bool KeyMatches(int index) const;

@@ -30,3 +30,8 @@ QString QtProgram::CommandLine() const
 {
     return m_arguments.mid(1).join(u' ');
 }
+
+QStringList QtProgram::Arguments() const
+{
+    return m_arguments.mid(1);
+}

@@ -13,6 +13,8 @@ public:
     virtual QString CurrentFolder() const = 0;
     // All that follows the program's name, empty when nothing does.
     virtual QString CommandLine() const = 0;
+    // The same as the platform hands it over, one argument an item.
+    virtual QStringList Arguments() const { return {}; }
 };
 
 class QtProgram : public Program {
@@ -24,6 +26,7 @@ public:
     QString ExecutableFolder() const override;
     QString CurrentFolder() const override;
     QString CommandLine() const override;
+    QStringList Arguments() const override;
 
 private:
     QStringList m_arguments;
