@@ -242,10 +242,12 @@ int CheckProject(const QString& originalPath, const QStringList& translationPath
                 failures.append(failure);
         }
     }
-    SayFailures(LoadResult { {}, failures });
+    LoadResult unread;
+    unread.Failures = failures;
+    SayFailures(unread);
     if (options.Json)
         PrintJson(originalPath, checks, options);
     else
-        PrintText(checks, options);
+        PrintText(checks, withOriginal);
     return Status(checks, options);
 }

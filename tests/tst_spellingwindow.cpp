@@ -94,7 +94,7 @@ void TestSpellingWindow::unknownWordsOfALoadedFileAreProblems()
     QVERIFY(delegate->ToolTipOf(3).contains(QStringLiteral("Unknown word “speichernn”.")));
     QVERIFY(form.Table().ProblemsOf(4).isEmpty()); // not translated: the original's language
     QCOMPARE(form.Table().CurrentProgress().Problems, 1);
-    QVERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("1 problems")));
+    QVERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("1 problem")));
 }
 
 void TestSpellingWindow::underlinesUnknownWordsAsTheUserTypes()

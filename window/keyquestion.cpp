@@ -7,7 +7,7 @@
 // takes commits nothing more.
 bool Form1::ConfirmKeyReplaced()
 {
-    const std::optional<QString> lineKey = m_table.KeyReplacedByCommit(Text4.Text());
+    const std::optional<QString> lineKey = m_table.KeyReplacedByCommit(m_shownEntry, Text4.Text());
     if (!lineKey)
         return true;
     if (m_askingKey)
