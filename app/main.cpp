@@ -1,14 +1,17 @@
 #include "form1.h"
-#include "messagebox.h"
+#include "helpoption.h"
 #include "program.h"
+#include "qtdialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (AnswerHelpOrVersion(argc, argv))
+        return 0;
     QApplication application(argc, argv);
     QtProgram program(QApplication::arguments());
-    QtMessageBox messages;
+    QtDialogs messages;
     Form1 form(program, messages);
     form.show();
     return QApplication::exec();

@@ -5,6 +5,7 @@
 #include "goalreporter.h"
 #include "languagefile.h"
 #include "quietoffscreen.h"
+#include "spellingbench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -261,5 +262,6 @@ int main(int argc, char** argv)
         printf("Load, edit and save beside a 20 MB value: %.0f ms (goal under 1000 ms) %s\n", huge,
             huge < 1000 ? "ok" : "MISS");
     }
+    PrintSpellingGoals(t);
     return 0;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-class SilentMessages : public MessageBox {
+class SilentMessages : public Dialogs {
 public:
     int Show(QWidget*, const QString&, int, const QString&) override { return Ok; }
     std::optional<QString> AskText(QWidget*, const QString&, const QString&) override
@@ -21,6 +21,11 @@ public:
         return std::nullopt;
     }
     std::optional<QString> AskOpenFile(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> AskSaveFile(QWidget*, const QString&) override { return std::nullopt; }
+    int Choose(QWidget*, const QString&, int, const QString&, const QStringList&, int safe) override
+    {
+        return safe;
+    }
     std::optional<QByteArray> ChooseEncoding(
         QWidget*, const QList<EncodingChoice>&, const QByteArray&) override
     {

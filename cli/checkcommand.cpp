@@ -1,85 +1,90 @@
 #include "checkcommand.h"
 
-#include "consistency.h"
 #include "exitstatus.h"
 #include "languagefile.h"
-#include "loadpair.h"
-#include "memoryaccess.h"
-#include "output.h"
-#include "progress.h"
+#include "projectcheck.h"
 #include "readinputs.h"
-#include "tableunits.h"
-#include "translationmemory.h"
-#include "translationtable.h"
+#include "spellingwarnings.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <limits>
 
 namespace {
 
-QString KeyDiffersMessage(const TranslationTable& table, int index)
-{
-    if (index >= table.OriginalLines().Count())
-        return QStringLiteral("The original file has no line here.");
-    if (index >= table.NewLines().Count())
-        return QStringLiteral("The translation has no line for the original line's key %1")
-            .arg(Quoted(table.KeyPart(index)));
-    return QStringLiteral("The key differs from the original line's key %1.")
-        .arg(Quoted(table.KeyPart(index)));
-}
+const QCommandLineOption FolderOption(QStringLiteral("folder"),
+    QStringLiteral("check: every translation in <dir> (the files of the original's kind)."),
+    QStringLiteral("dir"));
+const QCommandLineOption OriginalOption(QStringLiteral("original"),
+    QStringLiteral("check --folder: the original's file name in the folder."),
+    QStringLiteral("name"));
+const QCommandLineOption MinTranslatedOption(QStringLiteral("min-translated"),
+    QStringLiteral("check: status 1 when a file has fewer than <percent> of its values "
+                   "translated."),
+    QStringLiteral("percent"));
+const QCommandLineOption FormatOption(QStringLiteral("format"),
+    QStringLiteral("check: text (default), or json on standard output."), QStringLiteral("format"),
+    QStringLiteral("text"));
 
-// Values marked the same on purpose in the memory count as translated; a value translated two
-// ways in the file, or otherwise than the memory translates it, is reported.
-QHash<int, Problems> CheckWithMemory(const QCommandLineParser& parser, TranslationTable& table,
-    const LanguagePair& languages, const QString& translationPath)
+std::optional<ProjectCheckOptions> Options(const QCommandLineParser& parser)
 {
-    const std::unique_ptr<TranslationMemory> memory = ExistingMemory(parser);
-    if (!memory)
-        return ConsistencyProblems(table);
-    const QString pair = PairName(translationPath);
-    table.SetSameOnPurpose(memory->SameOnPurpose(pair));
-    return ConsistencyProblems(
-        table, memory->ExactTranslations(TranslatedValues(table), languages, pair));
-}
-
-int RunCheck(
-    const QCommandLineParser& parser, const QString& originalPath, const QString& translationPath)
-{
-    TranslationTable table;
-    if (!SayFailures(Load(table, originalPath, translationPath, MissingTranslation::Fails)))
-        return Failed;
-    const QHash<int, Problems> consistency = CheckWithMemory(parser, table,
-        PairLanguages(parser, originalPath, table.OriginalLines().Lines(), translationPath,
-            table.NewLines().Lines()),
-        translationPath);
-    int inconsistent = 0;
-
-    for (int index = 0; index < table.EntryCount(); ++index) {
-        const QString where = translationPath + u':' + QString::number(index + 1) + u':';
-        if (!table.KeyMatches(index))
-            Err() << where << " warning: " << KeyDiffersMessage(table, index) << '\n';
-        for (const Problem& problem : table.ProblemsOf(index))
-            Err() << where << " warning: " << problem.Message << '\n';
-        for (const Problem& problem : consistency.value(index)) {
-            const bool note = problem.Kind == ProblemKind::DiffersFromMemory;
-            Err() << where << (note ? " note: " : " warning: ") << problem.Message << '\n';
-            inconsistent += note ? 0 : 1;
-        }
+    ProjectCheckOptions options;
+    options.Parser = &parser;
+    const QString format = parser.value(FormatOption);
+    if (format != QLatin1String("text") && format != QLatin1String("json"))
+        return std::nullopt;
+    options.Json = format == QLatin1String("json");
+    if (parser.isSet(MinTranslatedOption)) {
+        bool number = false;
+        options.MinTranslated = parser.value(MinTranslatedOption).toDouble(&number);
+        if (!number || *options.MinTranslated < 0 || *options.MinTranslated > 100)
+            return std::nullopt;
     }
-    Progress progress = CountProgress(table);
-    progress.Problems += inconsistent;
-    Err() << DescribeProgress(progress).join(QStringLiteral(", ")) << Qt::endl;
-    return progress.KeysDiffer + progress.Problems > 0 ? FoundProblems : Clean;
+    const QString previous = parser.value(QStringLiteral("previous"));
+    if (!previous.isEmpty()) {
+        const std::optional<ReadResult> read = ReadOrSay(previous);
+        if (!read)
+            return std::nullopt;
+        options.PreviousOriginal = read->Lines;
+    }
+    return options;
 }
 
 int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
 {
-    return RunCheck(parser, files.at(0), files.value(1, NewFilePath(files.at(0))));
+    const std::optional<ProjectCheckOptions> options = Options(parser);
+    if (!options) {
+        return UsageError(
+            parser, QStringLiteral("--format takes text or json, --min-translated a percentage"));
+    }
+    if (parser.isSet(FolderOption) != parser.isSet(OriginalOption)
+        || parser.isSet(FolderOption) == !files.isEmpty()) {
+        return UsageError(
+            parser, QStringLiteral("check takes ORIGINAL [TRANS...] or --folder and --original"));
+    }
+    if (parser.isSet(FolderOption)) {
+        const QString folder = parser.value(FolderOption);
+        const QString original = parser.value(OriginalOption);
+        return CheckProject(
+            QDir(folder).filePath(original), TranslationsInFolder(folder, original), *options);
+    }
+    const QStringList translations
+        = files.size() > 1 ? files.mid(1) : QStringList { NewFilePath(files.at(0)) };
+    return CheckProject(files.at(0), translations, *options);
 }
-
 } // namespace
 
 CliCommand CheckCommand()
 {
-    return { QStringLiteral("check"), QStringLiteral("check ORIGINAL [TRANSLATION]"),
-        { QStringLiteral("Report problems of the translation"),
-            QStringLiteral("(default: ORIGINAL.New); status 1 when any.") },
-        1, 2, {}, &CheckFiles };
+    return { QStringLiteral("check"), QStringLiteral("check ORIGINAL [TRANS...]"),
+        { QStringLiteral("Report problems of each translation TRANS"),
+            QStringLiteral("(default: ORIGINAL.New) and how far it is"),
+            QStringLiteral("translated; status 1 when any problem."),
+            QStringLiteral("With --folder DIR --original NAME: every"),
+            QStringLiteral("translation in DIR, and their total.") },
+        0, std::numeric_limits<int>::max(),
+        QList<QCommandLineOption> {
+            FolderOption, OriginalOption, MinTranslatedOption, FormatOption }
+            + SpellingOptions(),
+        &CheckFiles };
 }

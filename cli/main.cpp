@@ -3,6 +3,7 @@
 #include "infocommand.h"
 #include "memorycommand.h"
 #include "output.h"
+#include "spellingwarnings.h"
 #include "synccommand.h"
 
 #include <QCommandLineParser>
@@ -70,9 +71,10 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(QStringLiteral("command"), names.join(QStringLiteral(", ")));
     parser.addPositionalArgument(
         QStringLiteral("files"), QStringLiteral("The files the command works on."));
-    if (!parser.parse(application.arguments()))
+    const QStringList arguments = WithSpellingLanguage(QCoreApplication::arguments());
+    if (!parser.parse(arguments))
         return FinishOutput(UsageError(parser, parser.errorText()));
     // Help and version, answered as Qt does.
-    parser.process(application);
+    parser.process(arguments);
     return FinishOutput(Run(parser, commands));
 }

@@ -1,5 +1,6 @@
 #include "formfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 int FakeMessageBox::Show(QWidget*, const QString& prompt, int code, const QString& title)
 {
     Shown.append({ prompt, code, title });
+    if (AnswerFor.contains(title))
+        return AnswerFor.value(title);
     return Answers.isEmpty() ? Ok : Answers.takeFirst();
 }
 
@@ -28,6 +31,21 @@ std::optional<QString> FakeMessageBox::AskOpenFile(QWidget*, const QString&)
     return OpenFileAnswer;
 }
 
+std::optional<QString> FakeMessageBox::AskSaveFile(QWidget*, const QString&)
+{
+    if (SaveFileAnswer.isNull())
+        return std::nullopt;
+    return SaveFileAnswer;
+}
+
+int FakeMessageBox::Choose(QWidget*, const QString& prompt, int icon, const QString& title,
+    const QStringList& buttons, int safe)
+{
+    Shown.append({ prompt, icon, title });
+    OfferedChoices.append(buttons);
+    return ChoiceAnswers.isEmpty() ? safe : ChoiceAnswers.takeFirst();
+}
+
 std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
     QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current)
 {
@@ -44,6 +62,13 @@ FormFixture::FormFixture()
     // The translation memory and the settings of this window alone.
     qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("config"))));
+    // Most tests look at lines paired by index; those of lining up by key answer for themselves.
+    Messages.AnswerFor.insert(QStringLiteral("Line up by key?"), MessageBox::Cancel);
+}
+
+FormFixture::~FormFixture()
+{
+    Form.reset();
 }
 
 QString FormFixture::WriteFile(const QString& name, const QByteArray& bytes) const
@@ -124,4 +149,13 @@ QStringList Lines(const ListBox& list)
     for (int i = 0; i < list.Count(); ++i)
         lines.append(list.Line(i));
     return lines;
+}
+
+QAction* MenuCommand(const ListBox& list, const QString& text)
+{
+    for (QAction* action : list.Widget()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "dialogs.h"
 #include "form1.h"
 #include "languagefile.h"
-#include "messagebox.h"
 #include "program.h"
 
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <memory>
@@ -15,11 +16,15 @@ class FakeProgram : public Program {
 public:
     void End() override { Ended = true; }
     QString ExecutableFolder() const override { return Folder; }
+    QString CurrentFolder() const override { return Current; }
     QString CommandLine() const override { return Line; }
+    QStringList Arguments() const override { return Args; }
 
     bool Ended = false;
     QString Folder = QStringLiteral("/opt/quillomat");
+    QString Current = QStringLiteral("/home/translator");
     QString Line;
+    QStringList Args;
 };
 
 struct ShownMessage {
@@ -29,21 +34,32 @@ struct ShownMessage {
 };
 
 // Answers message boxes from a queue (OK when it is empty) and keeps what each one said.
-class FakeMessageBox : public MessageBox {
+class FakeMessageBox : public Dialogs {
 public:
     int Show(QWidget*, const QString& prompt, int code, const QString& title) override;
     // Gives the first text queued (cancels when none is) and keeps the label it asked with.
     std::optional<QString> AskText(QWidget*, const QString& title, const QString& label) override;
     std::optional<QString> AskOpenFile(QWidget*, const QString&) override;
+    std::optional<QString> AskSaveFile(QWidget*, const QString&) override;
+    // Keeps the question in Shown and the buttons offered; gives the first answer queued (the
+    // safe one when none is).
+    int Choose(QWidget*, const QString& prompt, int icon, const QString& title,
+        const QStringList& buttons, int safe) override;
     // Chooses the first answer queued (cancels when none is) and keeps what was offered.
     std::optional<QByteArray> ChooseEncoding(
         QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current) override;
 
     QList<ShownMessage> Shown;
     QList<int> Answers;
+    // Answers to boxes of a title, given before the queue is asked.
+    QMap<QString, int> AnswerFor;
     QList<QString> TextAnswers;
     // The file the open dialog picks; null cancels.
     QString OpenFileAnswer;
+    // The file the save dialog picks; null cancels.
+    QString SaveFileAnswer;
+    QList<QStringList> OfferedChoices;
+    QList<int> ChoiceAnswers;
     QStringList AskedFor;
     QList<EncodingChoice> OfferedEncodings;
     QByteArray CurrentEncoding;
@@ -54,6 +70,8 @@ public:
 class FormFixture {
 public:
     FormFixture();
+    // The window goes before its folder: it unlocks its files there.
+    ~FormFixture();
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     QString WriteFile(const QString& name, const QByteArray& bytes) const;
@@ -82,3 +100,6 @@ private:
 
 // The lines a list shows.
 QStringList Lines(const ListBox& list);
+
+// The command of the list's context menu with this text, or null.
+class QAction* MenuCommand(const ListBox& list, const QString& text);

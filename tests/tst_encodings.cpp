@@ -54,7 +54,9 @@ void EncodingsTest::saveAsksBeforeChangingEncoding()
     QCOMPARE(fixture.Messages.Shown.value(0).Prompt,
         QStringLiteral("windows-1252 cannot store every character of the translation.\r"
                        "Save the whole file as UTF-8 with a byte order mark instead?"));
-    QCOMPARE(fixture.Messages.Shown.value(0).Code, MessageBox::OkCancel | MessageBox::Exclamation);
+    // Enter never converts the file.
+    QCOMPARE(fixture.Messages.Shown.value(0).Code,
+        MessageBox::OkCancel | MessageBox::Exclamation | MessageBox::DefaultCancel);
     QCOMPARE(fixture.FileBytes(QStringLiteral("Language.ini.New")), saved);
     const bool converted = answer == MessageBox::Ok;
     QCOMPARE(form.SaveBtn.Enabled(), !converted);
@@ -112,6 +114,9 @@ void EncodingsTest::reopenAsksFirstWhenUnsaved()
     fixture.Key(form.Text4.Widget(), Qt::Key_E, Qt::ControlModifier);
 
     QCOMPARE(fixture.Messages.Shown.value(0).Title, QStringLiteral("Reopen"));
+    // Enter never drops the changes.
+    QCOMPARE(fixture.Messages.Shown.value(0).Code,
+        MessageBox::OkCancel | MessageBox::Exclamation | MessageBox::DefaultCancel);
     QVERIFY(fixture.Messages.OfferedEncodings.isEmpty());
     QCOMPARE(form.List2.Line(2), QStringLiteral("Save=Edited"));
     QVERIFY(form.SaveBtn.Enabled());

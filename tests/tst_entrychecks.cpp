@@ -64,6 +64,22 @@ void EntryChecksTest::findsProblems_data()
     QTest::newRow("installer line break")
         << "Line%nNext"
         << "Zeile Weiter" << Kinds { P } << u"Placeholder “%n” is missing."_qs;
+    QTest::newRow("installer tabs before a word") << "Name:%t%tSize"
+                                                  << "Nom :%t%tTaille" << Kinds {} << "";
+    QTest::newRow("pointer-difference size before a number")
+        << "%td items"
+        << "Elemente" << Kinds { P } << u"Placeholder “%td” is missing."_qs;
+    QTest::newRow("name starting with n") << "Hello %name%nWelcome"
+                                          << "%name, hallo%nWillkommen" << Kinds {} << "";
+    QTest::newRow("name starting with n translated")
+        << "Hello %name"
+        << "Hallo %nom" << Kinds { P, P } << u"Placeholder “%name” is missing."_qs;
+    QTest::newRow("prose percent sign both sides share")
+        << "Battery 100% 2 hours left"
+        << "Akku 100% 2 Stunden übrig" << Kinds {} << "";
+    QTest::newRow("broken form the original lacks")
+        << "Battery 100% 2 hours left, %1 min"
+        << "Akku 100% 2 Stunden, % 1 Min." << Kinds { P, P } << u"Broken placeholder “% 1”."_qs;
     QTest::newRow("brace name translated")
         << "{count} files"
         << "{Comptage} fichiers" << Kinds { P, P } << u"Placeholder “{count}” is missing."_qs;
@@ -107,6 +123,21 @@ void EntryChecksTest::findsProblems_data()
         << "Nom" << Kinds { D } << u"The original ends with “:”, the translation does not."_qs;
     QTest::newRow("full-width ending accepted") << "Continue?"
                                                 << "続けますか？" << Kinds {} << "";
+    QTest::newRow("Japanese exclamation ending in a full stop")
+        << "Saved!"
+        << "保存しました。" << Kinds {} << "";
+    QTest::newRow("Japanese statement ending in an exclamation mark") << "Done."
+                                                                      << "完了！" << Kinds {} << "";
+    QTest::newRow("Chinese question ending in a Western full stop") << "Retry?"
+                                                                    << "请重试." << Kinds {} << "";
+    QTest::newRow("Japanese sentence without a mark")
+        << "Saved!"
+        << "保存しました" << Kinds { D }
+        << u"The original ends with “!”, the translation does not."_qs;
+    QTest::newRow("German exclamation ending in a full stop")
+        << "Saved!"
+        << "Gespeichert." << Kinds { D }
+        << u"The original ends with “!”, the translation does not."_qs;
     QTest::newRow("three dots for an ellipsis") << "Loading…"
                                                 << "Chargement..." << Kinds {} << "";
     QTest::newRow("ellipsis for three dots") << "Open..."

@@ -17,14 +17,6 @@ namespace {
 
 const QByteArray Sample = "[Main]\r\n; c\r\nTitle=Hello\r\nOpen=Open\r\n";
 
-QByteArray AllBytes()
-{
-    QByteArray bytes;
-    for (int i = 0; i < 256; ++i)
-        bytes.append(char(i));
-    return bytes.repeated(4);
-}
-
 } // namespace
 
 void HostileTest::loadsAndSavesOrSaysWhy_data()
@@ -37,10 +29,6 @@ void HostileTest::loadsAndSavesOrSaysWhy_data()
 
     QTest::newRow("blanks, quotes and non-ASCII letters in path")
         << u"my \"quoted\" Sprache ü.ini"_qs << Sample << "" << false;
-    QTest::newRow("binary file") << "Language.ini" << AllBytes() << "" << false;
-    // Once edited, a zero byte in two of five would read back as UTF-16.
-    QTest::newRow("NUL bytes") << "Language.ini" << QByteArray("a=\0b\nk=v\0\n\0=\0\n", 14) << ""
-                               << true;
     QTest::newRow("invalid UTF-8")
         << "Language.ini" << QByteArray("k=\xFF\xFE\xC3(\nx=\xE2\x82\n") << "" << false;
     // Read byte by byte, it would read back as UTF-16 once saved.

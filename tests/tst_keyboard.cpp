@@ -62,12 +62,23 @@ void KeyboardTest::keySequences_data()
     QTest::newRow("Ctrl+Enter past the last line wraps")
         << 5 << Events({}, { { Qt::Key_Return, C } }) << QStringList() << 2 << "Open file"
         << "Title=Hallo" << false;
-    QTest::newRow("Ctrl+Shift+Enter goes back")
-        << 5 << Events({}, { { Qt::Key_Return, CS } }) << QStringList() << 2 << "Open file"
+    QTest::newRow("Ctrl+Shift+Enter goes back to the nearest line to do")
+        << 5 << Events({}, { { Qt::Key_Return, CS } }) << QStringList() << 4 << "Ende"
         << "Title=Hallo" << false;
-    QTest::newRow("with all translated, a key that differs comes next")
-        << 2 << Events(u"Öffnen"_qs, { { Qt::Key_Enter, C } }) << QStringList() << 4 << "Ende"
-        << "Title=Hallo" << true;
+    QTest::newRow("a problem line comes next before the lines not translated")
+        << 1 << Events({}, { { Qt::Key_Return, C }, { Qt::Key_Enter, C } }) << QStringList() << 3
+        << "Speichern"
+        << "Title=Hallo" << false;
+    QTest::newRow("F8 passes the lines not translated for the problem line")
+        << 1 << Events({}, { { Qt::Key_F8, N } }) << QStringList() << 3 << "Speichern"
+        << "Title=Hallo" << false;
+    QTest::newRow("Shift+F8 goes back to the problem line, wrapping")
+        << 1 << Events({}, { { Qt::Key_F8, Qt::ShiftModifier } }) << QStringList() << 3
+        << "Speichern"
+        << "Title=Hallo" << false;
+    QTest::newRow("a key that differs comes next")
+        << 3 << Events({}, { { Qt::Key_Enter, C } }) << QStringList() << 4 << "Ende"
+        << "Title=Hallo" << false;
     QTest::newRow("Esc after typing puts back the stored value")
         << 1 << Events(QStringLiteral("xyz"), { { Qt::Key_Escape, N } }) << QStringList() << 1
         << "Hallo"
@@ -177,12 +188,12 @@ void KeyboardTest::statusLineFollowsTheWork()
     fixture.Click(form.Command4.Widget());
     QVERIFY(form.StatusLine.Widget()->isVisible());
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"3 of 4 values translated · 1 keys differ · 1 problems · UTF-8, LF"_qs);
+        u"3 of 4 values translated · 1 key differs · 1 problem · UTF-8, LF"_qs);
 
     form.List1.SetSelected(2);
     fixture.TypeAndEnter(QStringLiteral("Öffnen"));
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"4 of 4 values translated · 1 keys differ · 1 problems · UTF-8, LF"_qs);
+        u"4 of 4 values translated · 1 key differs · 1 problem · UTF-8, LF"_qs);
 
     fixture.Messages.Answers = { MessageBox::Ok };
     for (QAction* action : form.List1.Widget()->actions()) {
@@ -190,13 +201,13 @@ void KeyboardTest::statusLineFollowsTheWork()
             action->trigger();
     }
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"5 of 5 values translated · 0 keys differ · 1 problems · UTF-8, LF"_qs);
+        u"5 of 5 values translated · 0 keys differ · 1 problem · UTF-8, LF"_qs);
 
     fixture.Messages.Answers = { MessageBox::Ok };
     fixture.Messages.EncodingAnswers = { QByteArrayLiteral("windows-1252") };
     fixture.Key(form.Text4.Widget(), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"3 of 4 values translated · 1 keys differ · 1 problems · windows-1252, LF"_qs);
+        u"3 of 4 values translated · 1 key differs · 1 problem · windows-1252, LF"_qs);
 }
 
 void KeyboardTest::shortcutsListed()
@@ -204,9 +215,9 @@ void KeyboardTest::shortcutsListed()
     FormFixture fixture;
     Form1& form = fixture.StartLoaded(Original, Translation);
     fixture.Key(form.Text4.Widget(), Qt::Key_F1);
-    QCOMPARE(fixture.Messages.Shown.value(0).Title, QStringLiteral("Shortcuts"));
+    QCOMPARE(fixture.Messages.Shown.last().Title, QStringLiteral("Shortcuts"));
     // Keys that share a meaning share a line; the help itself comes last.
-    const QStringList lines = fixture.Messages.Shown.value(0).Prompt.split(u'\r');
+    const QStringList lines = fixture.Messages.Shown.last().Prompt.split(u'\r');
     QCOMPARE(lines.value(0), QStringLiteral("Enter, Down: store and go to the next line"));
     QVERIFY(lines.contains(
         QStringLiteral("Ctrl+Enter, Ctrl+Shift+Enter: the next or previous line still to do")));

@@ -268,9 +268,6 @@ void LanguageFileTest::readsLines_data()
     QTest::newRow("ISO-8859-9 read the same as its wider Windows sibling")
         << Encoded(Turkish, "windows-1254") << Turkish << QByteArray("windows-1254") << false
         << LineEnds(Turkish.size(), CL);
-    QTest::newRow("NUL bytes kept")
-        << QByteArray("a\0b\n", 4) << QStringList { QString(QStringLiteral("a") + QChar(0) + u'b') }
-        << utf8 << false << LineEnds { L };
 }
 
 void LanguageFileTest::readsLines()

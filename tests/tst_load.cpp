@@ -81,7 +81,13 @@ void LoadTest::loadsFiles()
 
     QCOMPARE(Lines(form.List1), ParseLanguageFile(original).Lines);
     QCOMPARE(Lines(form.List2), newLines);
-    QCOMPARE(fixture.Messages.Shown.size(), countsDiffer ? 1 : 0);
+    // The offer to line the files up by key, which follows, has tests of its own.
+    fixture.Messages.Shown.removeIf(
+        [](const ShownMessage& shown) { return shown.Title == QStringLiteral("Line up by key?"); });
+    // Beyond the design, which loads an empty original without a word, it is said.
+    QCOMPARE(fixture.Messages.Shown.size(), countsDiffer || original.isEmpty() ? 1 : 0);
+    if (original.isEmpty())
+        QCOMPARE(fixture.Messages.Shown[0].Title, QStringLiteral("Empty file"));
     if (countsDiffer) {
         const ShownMessage& shown = fixture.Messages.Shown[0];
         QCOMPARE(shown.Prompt,

@@ -24,8 +24,9 @@ void MarkersTest::newListTellsWhatNeedsWork()
     QCOMPARE(delegate->ToolTipOf(2), QStringLiteral("The original line's key: Open="));
     QCOMPARE(delegate->ToolTipOf(4), QStringLiteral("The original file has no line here."));
 
-    // Moving past a line whose key differs leaves it; typing into it heals it. A value changed
-    // back is untranslated again.
+    // Moving past a line whose key differs leaves it; typing into it heals it once the user agrees.
+    // A value changed back is untranslated again.
+    fixture.Messages.AnswerFor.insert(QStringLiteral("Replace the key?"), MessageBox::Yes);
     form.List1.SetSelected(2);
     form.Text4.SetFocus();
     fixture.Key(form.Text4.Widget(), Qt::Key_Down);

@@ -170,7 +170,7 @@ void NavigationTest::movingPastDriftedLineRewritesNothing_data()
 }
 
 // Moving past a line whose key differs from the original's, typing nothing, leaves it as it is;
-// only a value the user types is written behind the original's key.
+// only a value the user types is written behind the original's key, once the user agrees.
 void NavigationTest::movingPastDriftedLineRewritesNothing()
 {
     QFETCH(QByteArray, translation);
@@ -205,6 +205,7 @@ void NavigationTest::movingPastDriftedLineRewritesNothing()
     form.List1.SetSelected(2);
     form.Text4.SetFocus();
     box->selectAll();
+    fixture.Messages.AnswerFor.insert(QStringLiteral("Replace the key?"), MessageBox::Yes);
     fixture.TypeAndEnter(QStringLiteral("Neu"));
     QCOMPARE(form.List2.Line(2), editedLine.isNull() ? QString() : editedLine);
     QCOMPARE(form.SaveBtn.Enabled(), !editedLine.isNull());
@@ -292,7 +293,8 @@ void NavigationTest::longerOriginalLocksEntriesWithoutNewLine()
 {
     FormFixture fixture;
     Form1& form = fixture.StartLoaded("a=1\nb=2\nc=3\nd=4\ne=5\n", "a=A\nb=B\nc=C\n");
-    QCOMPARE(fixture.Messages.Shown.size(), 1);
+    // The line counts differ, and lining up by key is declined.
+    QCOMPARE(fixture.Messages.Shown.size(), 2);
     QLineEdit* box = form.Text4.Widget();
     fixture.Key(box, Qt::Key_Down);
     QCOMPARE(form.List1.Selected(), qint16(3));

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -162,12 +163,17 @@ void StartupTest::takesPathFromCommandLine_data()
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("path");
 
-    QTest::newRow("no argument") << "/opt/q"
+    // "$TEMP" stands for a folder of the test's own, which the program may write to.
+    QTest::newRow("no argument") << "$TEMP"
                                  << ""
-                                 << "/opt/q/Language.ini";
-    QTest::newRow("folder ends in separator") << "/"
+                                 << "$TEMP/Language.ini";
+    QTest::newRow("folder ends in separator") << "$TEMP/"
                                               << ""
-                                              << "//Language.ini";
+                                              << "$TEMP//Language.ini";
+    QTest::newRow("installed: a folder without Language.ini that cannot be written")
+        << "/nonexistent/bin"
+        << ""
+        << "/home/translator/Language.ini";
     QTest::newRow("quotes kept") << "/opt/q"
                                  << "\"/tmp/a b.ini\""
                                  << "\"/tmp/a b.ini\"";
@@ -183,6 +189,9 @@ void StartupTest::takesPathFromCommandLine()
     QFETCH(QString, path);
 
     FormFixture fixture;
+    const QString temp = QFileInfo(fixture.Path(QStringLiteral("x"))).path();
+    folder.replace(QStringLiteral("$TEMP"), temp);
+    path.replace(QStringLiteral("$TEMP"), temp);
     fixture.Program.Folder = folder;
     fixture.Program.Line = commandLine;
     Form1& form = fixture.Start();
@@ -200,7 +209,7 @@ void StartupTest::opensDroppedOrPickedFile_data()
     QTest::newRow("picked with Ctrl+O") << "open" << false << true;
     QTest::newRow("open dialog cancelled") << "cancel" << false << false;
     QTest::newRow("dropped while the path is locked by Load") << "drop" << true << false;
-    QTest::newRow("Ctrl+O while the path is locked by Load") << "open" << true << false;
+    QTest::newRow("Ctrl+O after Load") << "open" << true << true;
 }
 
 // A file from a file manager or the open dialog becomes the original path, and the new file's

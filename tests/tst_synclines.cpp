@@ -18,16 +18,6 @@ namespace {
 const QByteArray Original = "[A]\r\nOpen=Open\r\nNew=New\r\nQuit=Quit\r\n";
 const QByteArray OldTranslation = "[A]\nOpen=\xD6"
                                   "ffnen\nQuit=Ende\nOld=Alt\n";
-
-QAction* MenuCommand(const ListBox& list, const QString& text)
-{
-    for (QAction* action : list.Widget()->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void SyncLinesTest::syncsAfterReport_data()

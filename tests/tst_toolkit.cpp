@@ -1,6 +1,5 @@
 #include "button.h"
 #include "form.h"
-#include "linelist.h"
 #include "listbox.h"
 #include "messagebox.h"
 #include "shortlinedelegate.h"
@@ -14,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -46,7 +46,8 @@ struct TestWindow {
         , list(form, QStringLiteral("list"), lines)
         , button(form, QStringLiteral("button"), QStringLiteral("OK"))
     {
-        lines.Assign({ QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("c=3") });
+        lines.setStringList(
+            { QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("c=3") });
         box.Widget()->setGeometry(0, 0, 200, 24);
         other.Widget()->setGeometry(0, 30, 200, 24);
         list.Widget()->setGeometry(0, 60, 200, 120);
@@ -68,7 +69,8 @@ struct TestWindow {
     }
 
     Form form;
-    LineList lines;
+    // Any item model will do: the list holds the selection.
+    QStringListModel lines;
     TextBox box;
     TextBox other;
     ListBox list;
@@ -83,6 +85,7 @@ private slots:
     void listSelectionByCode_data();
     void listSelectionByCode();
     void listClickRunsNestedInSetter();
+    void listSelectsNothingAfterReset();
     void listClickRunsWhileDisabled();
     void listClickOncePerUserAction_data();
     void listClickOncePerUserAction();
@@ -109,6 +112,7 @@ void ToolkitTest::listSelectionByCode_data()
 
     QTest::newRow("past the end") << 3 << false << 0;
     QTest::newRow("below -1") << -2 << false << 0;
+    QTest::newRow("beyond 16 bits") << 65537 << false << 0;
     QTest::newRow("the index it has") << 1 << true << 0;
     QTest::newRow("another index") << 2 << true << 1;
     QTest::newRow("no line") << -1 << true << 1;
@@ -130,6 +134,28 @@ void ToolkitTest::listSelectionByCode()
     QCOMPARE(window.list.Widget()->currentIndex().row(), selected);
     QCOMPARE(
         window.list.Widget()->selectionModel()->selectedIndexes().size(), selected >= 0 ? 1 : 0);
+}
+
+// New lines replace the old ones whole, so no old line stays selected; no Click runs, as no one
+// chose anything.
+void ToolkitTest::listSelectsNothingAfterReset()
+{
+    TestWindow window;
+    QVERIFY(window.list.SetSelected(2));
+    window.clicks.clear();
+    window.lines.setStringList(
+        { QStringLiteral("x=1"), QStringLiteral("y=2"), QStringLiteral("z=3") });
+    QCOMPARE(window.list.Selected(), qint16(-1));
+    QVERIFY(!window.list.Widget()->selectionModel()->hasSelection());
+    QVERIFY(window.clicks.isEmpty());
+    QVERIFY(window.list.SetSelected(2));
+    window.clicks.clear();
+    window.lines.removeRows(0, 1);
+    QCOMPARE(window.list.Selected(), qint16(1));
+    QCOMPARE(window.list.Line(1), QStringLiteral("z=3"));
+    window.lines.removeRows(1, 1);
+    QCOMPARE(window.list.Selected(), qint16(-1));
+    QVERIFY(window.clicks.isEmpty());
 }
 
 void ToolkitTest::listClickRunsNestedInSetter()
@@ -371,7 +397,7 @@ void ToolkitTest::listShowsLongLineShortened()
     };
     TestWindow window;
     const QString line = QStringLiteral("k=") + QString(5000, u'x');
-    window.list.Assign({ line });
+    window.lines.setStringList({ line });
     Shown delegate;
     QStyleOptionViewItem option;
     delegate.initStyleOption(&option, window.lines.index(0));

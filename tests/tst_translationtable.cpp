@@ -14,9 +14,7 @@ private slots:
     void commitKeepsModifiedWhenNothingChanges();
     void modifiedSignalsOnlyFlips();
     void readsEmptyTextOutsideList();
-    void refusesSelectionOutsideList_data();
-    void refusesSelectionOutsideList();
-    void clearingEmptiesAndDeselects();
+    void clearingEmpties();
     void holdsAtMostMaxLines();
     void keepsLongLineWhole();
     void listsOfDifferentLength();
@@ -194,14 +192,10 @@ void TranslationTableTest::commitsValue()
 
     TranslationTable table;
     Fill(table, { QStringLiteral("[Head]"), original }, { QStringLiteral("[Kopf]"), translated });
-    QVERIFY(table.NewLines().SetSelection(1));
-    QVERIFY(table.OriginalLines().SetSelection(1));
-
-    QCOMPARE(table.CommitValue(value), changed);
+    QCOMPARE(table.CommitValue(1, value), changed);
     QCOMPARE(table.NewLines().Line(1), storedLine);
     QCOMPARE(table.Modified(), changed);
     QCOMPARE(table.NewLines().Line(0), QStringLiteral("[Kopf]"));
-    QCOMPARE(table.NewSelection(), qint16(1));
     QCOMPARE(table.OriginalLines().Line(1), original);
 }
 
@@ -209,10 +203,9 @@ void TranslationTableTest::commitKeepsModifiedWhenNothingChanges()
 {
     TranslationTable table;
     Fill(table, { QStringLiteral("K=a") }, { QStringLiteral("K=a") });
-    table.NewLines().SetSelection(0);
-    QVERIFY(table.CommitValue(QStringLiteral("b")));
-    QVERIFY(table.CommitValue(QStringLiteral("a")));
-    QVERIFY(!table.CommitValue(QStringLiteral("a")));
+    QVERIFY(table.CommitValue(0, QStringLiteral("b")));
+    QVERIFY(table.CommitValue(0, QStringLiteral("a")));
+    QVERIFY(!table.CommitValue(0, QStringLiteral("a")));
     QVERIFY(table.Modified());
 }
 
@@ -238,43 +231,13 @@ void TranslationTableTest::readsEmptyTextOutsideList()
     }
 }
 
-void TranslationTableTest::refusesSelectionOutsideList_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<int>("selection");
-
-    QTest::newRow("first line") << 0 << true << 0;
-    QTest::newRow("last line") << 2 << true << 2;
-    QTest::newRow("no line") << -1 << true << -1;
-    QTest::newRow("count") << 3 << false << 1;
-    QTest::newRow("below -1") << -2 << false << 1;
-    QTest::newRow("beyond 16 bits") << 65537 << false << 1;
-}
-
-void TranslationTableTest::refusesSelectionOutsideList()
-{
-    QFETCH(int, index);
-    QFETCH(bool, accepted);
-    QFETCH(int, selection);
-
-    LineList list;
-    list.Assign({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
-    list.SetSelection(1);
-    QSignalSpy spy(&list, &LineList::SelectionChanged);
-    QCOMPARE(list.SetSelection(index), accepted);
-    QCOMPARE(int(list.Selection()), selection);
-    QCOMPARE(spy.count(), selection == 1 ? 0 : 1);
-}
-
-void TranslationTableTest::clearingEmptiesAndDeselects()
+void TranslationTableTest::clearingEmpties()
 {
     LineList list;
     list.Append(QStringLiteral("a"));
-    list.SetSelection(0);
     list.Clear();
     QCOMPARE(list.Count(), qint16(0));
-    QCOMPARE(list.Selection(), qint16(-1));
+    QCOMPARE(list.Line(0), QString());
 }
 
 void TranslationTableTest::holdsAtMostMaxLines()
@@ -284,8 +247,6 @@ void TranslationTableTest::holdsAtMostMaxLines()
     QVERIFY(list.Assign(lines));
     QVERIFY(!list.Append(QStringLiteral("one more")));
     QCOMPARE(list.Count(), qint16(32767));
-    QVERIFY(list.SetSelection(32766));
-    QVERIFY(!list.SetSelection(32767));
 
     lines.append(QStringLiteral("one more"));
     QVERIFY(!list.Assign(lines));
@@ -311,8 +272,7 @@ void TranslationTableTest::listsOfDifferentLength()
     QVERIFY(beyondNew.Editable);
 
     Fill(table, { QStringLiteral("a=1") }, { QStringLiteral("a=x"), QStringLiteral("b=y") });
-    table.NewLines().SetSelection(1);
-    QVERIFY(!table.CommitValue(QStringLiteral("z")));
+    QVERIFY(!table.CommitValue(1, QStringLiteral("z")));
     QCOMPARE(table.NewLines().Line(1), QStringLiteral("b=y"));
     QVERIFY(!table.Modified());
 }
@@ -329,6 +289,17 @@ void TranslationTableTest::marksWhatNeedsWork_data()
                                  << "Title=Hello" << LineMarker::NotTranslated;
     QTest::newRow("value equal but empty") << "Title="
                                            << "Title=" << LineMarker::None;
+    QTest::newRow("value emptied") << "Title=Hello"
+                                   << "Title=" << LineMarker::NotTranslated;
+    QTest::newRow("quoted value emptied") << "Title=\"Hello\""
+                                          << "Title=\"\"" << LineMarker::NotTranslated;
+    QTest::newRow("quoted value emptied but for blanks")
+        << "Title=\"&Hello\""
+        << "Title=\" \"" << LineMarker::NotTranslated;
+    QTest::newRow("quoted values both empty") << "Title=\"\""
+                                              << "Title=\"\"" << LineMarker::None;
+    QTest::newRow("quoted value translated") << "Title=\"Hello\""
+                                             << "Title=\"Hallo\"" << LineMarker::None;
     QTest::newRow("key differs in case") << "Title=Hello"
                                          << "TITLE=Hallo" << LineMarker::KeyDiffers;
     QTest::newRow("other key") << "Title=Hello"
@@ -398,8 +369,7 @@ void TranslationTableTest::asksBeforeReplacingKey()
 
     TranslationTable table;
     Fill(table, { original }, { translated });
-    QVERIFY(table.NewLines().SetSelection(0));
-    QCOMPARE(table.KeyReplacedByCommit(value).value_or(QString()), replaced);
+    QCOMPARE(table.KeyReplacedByCommit(0, value).value_or(QString()), replaced);
 }
 
 void TranslationTableTest::marksChangedOriginalUntilEdited()
@@ -414,10 +384,9 @@ void TranslationTableTest::marksChangedOriginalUntilEdited()
     QCOMPARE(table.PreviousOriginalValue(1), QStringLiteral("Open"));
     QCOMPARE(table.MarkerOf(2), LineMarker::None);
 
-    table.NewLines().SetSelection(1);
-    QVERIFY(!table.CommitValue(QStringLiteral("Öffnen")));
+    QVERIFY(!table.CommitValue(1, QStringLiteral("Öffnen")));
     QCOMPARE(table.MarkerOf(1), LineMarker::OriginalChanged);
-    QVERIFY(table.CommitValue(QStringLiteral("Datei öffnen")));
+    QVERIFY(table.CommitValue(1, QStringLiteral("Datei öffnen")));
     QCOMPARE(table.MarkerOf(1), LineMarker::None);
 }
 

@@ -14,6 +14,7 @@ void Form1::ShowFind()
     if (!m_findDialog) {
         m_findDialog = new FindDialog(this);
         connect(m_findDialog, &FindDialog::FindRequested, this, &Form1::FindFromDialog);
+        m_findDialog->PlaceBeside(this, List2.ScreenRect().united(List1.ScreenRect()));
     }
     m_findDialog->show();
     m_findDialog->raise();

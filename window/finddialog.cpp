@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 FindDialog::FindDialog(QWidget* parent)
@@ -57,4 +58,36 @@ FindQuery FindDialog::Query() const
 void FindDialog::SayNotFound(bool notFound)
 {
     m_result->setText(notFound ? tr("Not found.") : QString());
+}
+
+void FindDialog::PlaceBeside(const QWidget* window, const QRect& keepClear)
+{
+    adjustSize();
+    const QRect frame = window->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
+    // The dialog's frame adds a title bar and borders around its own size.
+    const QSize size = frameGeometry().size().expandedTo(sizeHint());
+    constexpr int gap = 8;
+    const QList<QPoint> places {
+        { frame.right() + gap, frame.top() },
+        { frame.left() - gap - size.width(), frame.top() },
+        { frame.left(), frame.bottom() + gap },
+        { frame.left(), frame.top() - gap - size.height() },
+    };
+    QPoint chosen = places.first();
+    for (const QPoint& place : places) {
+        const QRect onScreen(place, size);
+        if (screen.contains(onScreen)) {
+            chosen = place;
+            break;
+        }
+    }
+    // Where no place beside the window is free, the nearest on the screen that leaves the lists
+    // clear, else any on the screen.
+    QRect moved(chosen, size);
+    moved.moveLeft(qBound(screen.left(), moved.left(), screen.right() - size.width()));
+    moved.moveTop(qBound(screen.top(), moved.top(), screen.bottom() - size.height()));
+    if (moved.intersects(keepClear))
+        moved.moveTop(qMax(screen.top(), keepClear.top() - gap - size.height()));
+    move(moved.topLeft());
 }

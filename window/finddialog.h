@@ -22,6 +22,9 @@ public:
     QCheckBox* WholeWordsBox() const { return m_wholeWords; }
     QPushButton* NextButton() const { return m_next; }
     void SayNotFound(bool notFound);
+    // Moves the dialog beside `window`, on the screen and off `keepClear` (the lists it searches,
+    // in global coordinates): to the right, else the left, else below or above.
+    void PlaceBeside(const QWidget* window, const QRect& keepClear);
 
 signals:
     void FindRequested(bool forward);

@@ -2,6 +2,7 @@
 
 #include "markerdelegate.h"
 #include "messagebox.h"
+#include "translationspelling.h"
 #include "twips.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ enum class StartState {
 
 } // namespace
 
-Form1::Form1(Program& program, MessageBox& messages)
+Form1::Form1(Program& program, Dialogs& messages)
     : m_table(this)
     , Label2(*this, QStringLiteral("Label2"), QStringLiteral("Language.ini"))
     , Text1(*this, QStringLiteral("Text1"))
@@ -92,6 +93,7 @@ Form1::Form1(Program& program, MessageBox& messages)
     , StatusLine(*this, QStringLiteral("StatusLine"), QString())
     , m_program(program)
     , m_messages(messages)
+    , m_spelling(new TranslationSpelling(m_table, Text3, Text4, this))
 {
     Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
@@ -183,6 +185,9 @@ void Form1::BuildDesign()
     // List2 is disabled while Text4 holds the focus, which is most of the time: its lines keep
     // their colours then, so that what still needs work stays visible while editing.
     List2.SetLineDelegate(new MarkerDelegate(m_table, List2.Widget()));
+    // Long values show only in part; their tooltips show them whole.
+    Text3.SetToolTipShowsText(true);
+    Text4.SetToolTipShowsText(true);
 }
 
 void Form1::ConnectEvents()
@@ -202,10 +207,22 @@ void Form1::ConnectEvents()
     connect(&Text4, &TextBox::KeyPress, this, &Form1::Text4_KeyPress);
     connect(&SaveBtn, &Button::Click, this, &Form1::SaveBtn_Click);
     connect(&Command6, &Button::Click, this, &Form1::Command6_Click);
+    connect(&List1, &ListBox::MenuRequested, this,
+        [this](int index, const QPoint& at) { ShowListMenu(List1, index, at); });
+    connect(&List2, &ListBox::MenuRequested, this,
+        [this](int index, const QPoint& at) { ShowListMenu(List2, index, at); });
     // The modified flag and the enabled state of SaveBtn are one.
     connect(&m_table, &TranslationTable::ModifiedChanged, &SaveBtn, &Button::SetEnabled);
     connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);
     connect(&m_memory, &WindowMemory::SuggestionsFound, this, &Form1::ShowSuggestionsFound);
+    connect(&m_guard.Watch, &FileWatch::Changed, this, &Form1::PairChangedOnDisk);
+    // Unsaved edits are kept at every change of a line, and a few seconds after the last key.
+    connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::KeepUnsavedEdits);
+    m_guard.RecoveryDelay.setSingleShot(true);
+    m_guard.RecoveryDelay.setInterval(3000);
+    connect(&Text4, &TextBox::KeyPress, &m_guard.RecoveryDelay, qOverload<>(&QTimer::start));
+    connect(&m_guard.RecoveryDelay, &QTimer::timeout, this, &Form1::KeepUnsavedEdits);
+    connect(m_spelling, &TranslationSpelling::NoteChanged, this, &Form1::ShowProgress);
 }
 
 int Form1::Message(const QString& prompt, int code, const QString& title)

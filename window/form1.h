@@ -2,10 +2,11 @@
 
 #include "button.h"
 #include "commandtable.h"
+#include "dialogs.h"
 #include "form.h"
 #include "label.h"
 #include "listbox.h"
-#include "messagebox.h"
+#include "pairguard.h"
 #include "textbox.h"
 #include "textformat.h"
 #include "translationtable.h"
@@ -15,10 +16,11 @@
 #include <QUndoStack>
 
 class FindDialog;
-class MessageBox;
+struct SyncResult;
 class QAction;
 class Program;
 class SuggestionsWindow;
+class TranslationSpelling;
 
 // The program's one window. Its controls keep the names the handlers use; each group of handlers
 // lives in a file of its own, named after them; the commands beyond the design are rows of one
@@ -26,11 +28,12 @@ class SuggestionsWindow;
 class Form1 : public Form {
     Q_OBJECT
 public:
-    Form1(Program& program, MessageBox& messages);
+    Form1(Program& program, Dialogs& messages);
 
     FindDialog* Finder() const;
 
     const TranslationTable& Table() const { return m_table; }
+    TranslationSpelling& Spelling() const { return *m_spelling; }
 
 private:
     TranslationTable m_table;
@@ -62,6 +65,7 @@ private:
     int Message(const QString& prompt, int code, const QString& title);
 
     void Form_Load();
+    QString DefaultOriginalPath() const;
     void Text1_LostFocus();
     void OpenFile(const QString& path);
     void ShowOpenDialog();
@@ -72,6 +76,16 @@ private:
     void ShowFormats();
     void ReopenWithEncoding();
     void SyncWithOriginal();
+    void SyncWithPreviousOriginal();
+    void OfferLineUp();
+    void ApplySync(const SyncResult& synced);
+    void ShowChangedOriginals();
+    bool ConfirmKeyReplaced();
+    void OpenTranslation();
+    bool ConfirmSwitchPair();
+    std::optional<QString> PickFileForPair(const QString& startPath);
+    void SwitchPair();
+    QString TranslationPathFor(const QString& originalPath) const;
     QList<EncodingChoice> EncodingChoices() const;
 
     void ShowEntry(int index);
@@ -89,8 +103,14 @@ private:
     static const QList<CommandRow>& Commands();
     void AddCommands();
     void GoToEntry(int index);
+    void GoToFound(int (*find)(const TranslationTable&, int, bool), bool forward);
     void NextToDo();
     void PreviousToDo();
+    void NextProblem();
+    void PreviousProblem();
+    void ZoomEntry();
+    void ZoomAccepted(const QString& translation);
+    void ShowListMenu(ListBox& list, int index, const QPoint& at);
     void ShowFind();
     void FindNext();
     void FindPrevious();
@@ -125,13 +145,26 @@ private:
 
     void SaveBtn_Click();
     bool ConfirmConversion();
+    void SaveAs();
     void Command6_Click();
     void Form_QueryClose(bool& cancel);
     bool ConfirmExit();
     void EndProgram();
 
+    // Other programs' changes, one window per pair, and unsaved edits kept for a crash.
+    bool TakePair(const QString& newPath);
+    void TakePairBack();
+    void WatchPair();
+    void PairChangedOnDisk(const QString& path, const FileStamp& now);
+    void ReloadPair();
+    bool MayOverwrite(const QString& path);
+    void ShowNotice(const QString& notice);
+    void KeepUnsavedEdits();
+    void OfferRecovery();
+    void DiscardUnsavedEdits();
+
     Program& m_program;
-    MessageBox& m_messages;
+    Dialogs& m_messages;
     // The original file's format, shown to the user; the new file's is the table's.
     FileFormat m_originalFormat;
     // The commands that need a loaded pair.
@@ -148,4 +181,15 @@ private:
     int m_shownEntry = -1;
     // What Text4 held when it was shown or last committed: an edit is a change of it.
     QString m_shownValue;
+    PairGuard m_guard;
+    // What the status line last had to say about the files.
+    QString m_notice;
+    // The original a translation was made from, when the user named one: it marks the values
+    // whose original has changed since, for the whole session.
+    QStringList m_previousOriginal;
+    bool m_askingKey = false;
+    // A translation picked for an original, kept while Text1 names that original.
+    QString m_translationFor;
+    QString m_chosenTranslation;
+    TranslationSpelling* m_spelling;
 };

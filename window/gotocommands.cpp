@@ -13,16 +13,31 @@ void Form1::GoToEntry(int index)
     CaretToEnd(Text4);
 }
 
-void Form1::NextToDo()
+// The edit is stored first: what still needs work may change with it.
+void Form1::GoToFound(int (*find)(const TranslationTable&, int, bool), bool forward)
 {
     CommitEdit();
-    GoToEntry(FindToDo(m_table, List1.Selected(), true));
+    GoToEntry(find(m_table, List1.Selected(), forward));
+}
+
+void Form1::NextToDo()
+{
+    GoToFound(&FindToDo, true);
 }
 
 void Form1::PreviousToDo()
 {
-    CommitEdit();
-    GoToEntry(FindToDo(m_table, List1.Selected(), false));
+    GoToFound(&FindToDo, false);
+}
+
+void Form1::NextProblem()
+{
+    GoToFound(&FindProblem, true);
+}
+
+void Form1::PreviousProblem()
+{
+    GoToFound(&FindProblem, false);
 }
 
 void Form1::GoToLineOrKey()

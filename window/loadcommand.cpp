@@ -2,12 +2,15 @@
 #include "loadpair.h"
 #include "messagebox.h"
 #include "prompt.h"
+#include "translationspelling.h"
 
 #include <QAction>
+#include <utility>
 
 void Form1::Command4_Click()
 {
-    LoadFiles({});
+    if (LoadFiles({}))
+        OfferLineUp();
 }
 
 // Both files are read completely before the lists change: a file that cannot be read, or that
@@ -15,9 +18,18 @@ void Form1::Command4_Click()
 // an encoding, both files are read in it; without, each in the one it is found to have.
 bool Form1::LoadFiles(const QByteArray& encoding)
 {
+    // The new pair is locked, and the edits of the pair shown are no longer kept, before the
+    // lists change.
+    const bool keeping = std::exchange(m_guard.KeepingEdits, false);
+    if (!TakePair(Text2.Text())) {
+        m_guard.KeepingEdits = keeping;
+        return false;
+    }
     const LoadResult loaded
         = ::Load(m_table, Text1.Text(), Text2.Text(), MissingTranslation::CopiesOriginal, encoding);
     if (!loaded.Ok()) {
+        m_guard.KeepingEdits = keeping;
+        TakePairBack();
         const LoadFailure& failure = loaded.Failures.first();
         if (failure.Missing) {
             Message(Prompt({ QStringLiteral("File not found:"), failure.Path }),
@@ -27,11 +39,19 @@ bool Form1::LoadFiles(const QByteArray& encoding)
         }
         return false;
     }
+    m_guard.OriginalPath = Text1.Text();
+    m_guard.TranslationPath = Text2.Text();
+    m_guard.Original = loaded.OriginalStamp;
+    m_guard.Translation = loaded.TranslationStamp;
+    WatchPair();
+    m_notice.clear();
     m_originalFormat = loaded.OriginalFormat;
     PrepareMemory(Text1.Text(), Text2.Text());
+    ShowChangedOriginals();
     ShowFormats();
     m_undo.clear();
-    m_savedLines = List2.Lines();
+    m_savedLines = m_table.NewLines().Lines();
+    m_spelling->Begin(Text1.Text(), Text2.Text());
 
     if (List2.Count() != List1.Count()) {
         Message(Prompt({ QStringLiteral(
@@ -61,6 +81,12 @@ bool Form1::LoadFiles(const QByteArray& encoding)
 
     Text2.SetSelStart(Text2.Text().size());
     Text1.SetSelStart(Text1.Text().size());
+    if (List1.Count() == 0) {
+        Message(Prompt({ tr("The original file is empty: it has no line to translate."),
+                    Text1.Text() }),
+            MessageBox::Exclamation, tr("Empty file"));
+    }
+    OfferRecovery();
     return true;
 }
 

@@ -2,14 +2,11 @@
 
 #include "translationtable.h"
 
-#include <QAbstractItemView>
-#include <QHelpEvent>
-#include <QToolTip>
-
 const QColor MarkerDelegate::KeyDiffersColor(0xC0, 0x36, 0x00);
 const QColor MarkerDelegate::NotTranslatedColor(0x80, 0x80, 0x80);
 const QColor MarkerDelegate::ProblemColor(0xB0, 0x00, 0x20);
 const QColor MarkerDelegate::ProblemBackColor(0xFF, 0xE4, 0xE4);
+const QColor MarkerDelegate::OriginalChangedColor(0x1A, 0x5F, 0xB4);
 
 MarkerDelegate::MarkerDelegate(const TranslationTable& table, QObject* parent)
     : ShortLineDelegate(parent)
@@ -32,23 +29,19 @@ QString MarkerDelegate::ToolTipOf(int index) const
     }
     case LineMarker::NotTranslated:
         return tr("Not translated yet.");
+    case LineMarker::OriginalChanged:
+        return tr("The original changed since this was translated.\nBefore: %1\nNow: %2")
+            .arg(m_table.PreviousOriginalValue(index).trimmed(),
+                m_table.PairAt(index).OriginalValue().trimmed().toString());
     case LineMarker::None:
         break;
     }
     return {};
 }
 
-bool MarkerDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-    const QStyleOptionViewItem& option, const QModelIndex& index)
+QString MarkerDelegate::NoteOf(const QModelIndex& index) const
 {
-    if (event->type() != QEvent::ToolTip || !index.isValid())
-        return ShortLineDelegate::helpEvent(event, view, option, index);
-    const QString tip = ToolTipOf(index.row());
-    if (tip.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event->globalPos(), tip, view, option.rect);
-    return true;
+    return ToolTipOf(index.row());
 }
 
 void MarkerDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
@@ -65,6 +58,9 @@ void MarkerDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
         break;
     case LineMarker::NotTranslated:
         option->palette.setColor(QPalette::Text, NotTranslatedColor);
+        break;
+    case LineMarker::OriginalChanged:
+        option->palette.setColor(QPalette::Text, OriginalChangedColor);
         break;
     case LineMarker::None:
         break;

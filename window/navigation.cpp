@@ -30,8 +30,12 @@ void Form1::CommitEdit()
 {
     if (List2.Selected() != m_shownEntry || Text4.Text() == m_shownValue)
         return;
+    if (!ConfirmKeyReplaced()) {
+        Text4.SetText(m_shownValue);
+        return;
+    }
     const QString before = List2.Line(m_shownEntry);
-    if (m_table.CommitValue(Text4.Text()))
+    if (m_table.CommitValue(m_shownEntry, Text4.Text()))
         m_undo.push(new LineChange(m_table, m_shownEntry, before, List2.Line(m_shownEntry)));
     m_shownValue = Text4.Text();
 }

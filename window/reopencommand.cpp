@@ -1,4 +1,5 @@
 #include "encodingnames.h"
+#include "exactcodec.h"
 #include "form1.h"
 #include "languagefile.h"
 #include "prompt.h"
@@ -9,13 +10,15 @@ void Form1::ReopenWithEncoding()
 {
     if (m_table.Modified()
         && Message(Prompt({ tr("Not saved! Reopen the files and drop the changes?") }),
-               MessageBox::OkCancel | MessageBox::Exclamation, tr("Reopen"))
+               MessageBox::OkCancel | MessageBox::Exclamation | MessageBox::DefaultCancel,
+               tr("Reopen"))
             == MessageBox::Cancel)
         return;
     const std::optional<QByteArray> chosen
         = m_messages.ChooseEncoding(this, EncodingChoices(), m_table.NewFormat().Encoding);
     if (!chosen || chosen->isEmpty())
         return;
+    DiscardUnsavedEdits();
     if (LoadFiles(*chosen))
         m_table.SetModified(false);
 }

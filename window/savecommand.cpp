@@ -9,6 +9,8 @@
 void Form1::SaveBtn_Click()
 {
     const QString path = Text2.Text();
+    if (!MayOverwrite(path))
+        return;
     const bool missing = !FileExists(path);
     const QStringList& lines = m_table.NewLines().Lines();
     WriteResult written = WriteLines(path, lines, m_table.NewFormat());
@@ -18,10 +20,20 @@ void Form1::SaveBtn_Click()
         written = WriteLines(path, lines, UnicodeFormatFor(lines, m_table.NewFormat()));
     }
     if (!written.Ok()) {
-        Message(Prompt({ QStringLiteral("File not saved:"), path, written.Error }),
-            MessageBox::Critical, QStringLiteral("Error!"));
+        if (m_messages.Choose(this,
+                Prompt({ QStringLiteral("File not saved:"), path, written.Error }),
+                MessageBox::Critical, QStringLiteral("Error!"), { tr("Save as\u2026"), tr("OK") },
+                1)
+            == 0)
+            SaveAs();
         return;
     }
+    // Known before the message box runs its event loop, so the watch takes it for our own.
+    m_guard.TranslationPath = path;
+    m_guard.Translation = written.Stamp;
+    WatchPair();
+    DiscardUnsavedEdits();
+    m_notice.clear();
     const QString said
         = missing ? QStringLiteral("Saved in a new file!") : QStringLiteral("File updated:");
     Message(Prompt({ said, {}, Text2.Text(), {}, QStringLiteral("Done!") }),
@@ -43,7 +55,9 @@ bool Form1::ConfirmConversion()
 {
     const QString prompt = Prompt({ CannotStoreEveryCharacter(m_table.NewFormat().Encoding),
         tr("Save the whole file as UTF-8 with a byte order mark instead?") });
-    return Message(prompt, MessageBox::OkCancel | MessageBox::Exclamation, tr("Change encoding?"))
+    return Message(prompt,
+               MessageBox::OkCancel | MessageBox::Exclamation | MessageBox::DefaultCancel,
+               tr("Change encoding?"))
         != MessageBox::Cancel;
 }
 
@@ -70,8 +84,10 @@ bool Form1::ConfirmExit()
         != MessageBox::Cancel;
 }
 
+// Leaving without saving is the user's choice to drop the unsaved edits.
 void Form1::EndProgram()
 {
+    DiscardUnsavedEdits();
     m_program.End();
     CloseNow();
 }

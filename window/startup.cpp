@@ -1,32 +1,48 @@
 #include "form1.h"
 #include "languagefile.h"
 #include "program.h"
+#include "startpaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void Form1::Form_Load()
 {
     Text3.SetText(QStringLiteral("Original text here.."));
     Text4.SetText(QStringLiteral("Your new language text here.."));
-    List1.Clear();
-    List2.Clear();
-    List1.Append(QStringLiteral("Original File: Empty"));
-    List2.Append(QStringLiteral("New File: Empty"));
-    Text1.SetText(
-        m_program.ExecutableFolder() + QDir::separator() + QStringLiteral("Language.ini"));
+    m_table.OriginalLines().Assign({ QStringLiteral("Original File: Empty") });
+    m_table.NewLines().Assign({ QStringLiteral("New File: Empty") });
+    Text1.SetText(DefaultOriginalPath());
     const QString commandLine = m_program.CommandLine();
     if (!commandLine.isEmpty())
         Text1.SetText(commandLine);
-    Text2.SetText(NewFilePath(Text1.Text()));
+    if (const std::optional<PairPaths> pair = PairFromArguments(m_program.Arguments())) {
+        Text1.SetText(pair->Original);
+        m_translationFor = pair->Original;
+        m_chosenTranslation = pair->Translation;
+    }
+    Text2.SetText(TranslationPathFor(Text1.Text()));
     SetHeight(1110);
+}
+
+// Language.ini beside the program, as designed, where the program's folder holds one or may take
+// one (a portable copy, a build); an installed program's folder (/usr/bin) does neither, and
+// there the current folder's stands in.
+QString Form1::DefaultOriginalPath() const
+{
+    const QString beside
+        = m_program.ExecutableFolder() + QDir::separator() + QStringLiteral("Language.ini");
+    if (FileExists(beside) || QFileInfo(m_program.ExecutableFolder()).isWritable())
+        return beside;
+    return m_program.CurrentFolder() + QDir::separator() + QStringLiteral("Language.ini");
 }
 
 void Form1::Text1_LostFocus()
 {
-    Text2.SetText(NewFilePath(Text1.Text()));
+    Text2.SetText(TranslationPathFor(Text1.Text()));
 }
 
-// A file dropped on the window or picked with Ctrl+O becomes the original path, as if typed into
+// A file dropped on the window becomes the original path, as if typed into
 // Text1 and left; only while the path may be edited.
 void Form1::OpenFile(const QString& path)
 {
@@ -34,12 +50,4 @@ void Form1::OpenFile(const QString& path)
         return;
     Text1.SetText(path);
     Text1_LostFocus();
-}
-
-void Form1::ShowOpenDialog()
-{
-    if (!Text1.Enabled())
-        return;
-    if (const std::optional<QString> path = m_messages.AskOpenFile(this, Text1.Text()))
-        OpenFile(*path);
 }

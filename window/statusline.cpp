@@ -1,8 +1,13 @@
 #include "form1.h"
+#include "translationspelling.h"
 
 void Form1::ShowProgress()
 {
-    const QStringList parts = DescribeProgress(m_table.CurrentProgress())
+    QStringList parts = DescribeProgress(m_table.CurrentProgress())
         + QStringList { DescribeFormat(m_table.NewFormat()) };
+    if (!m_notice.isEmpty())
+        parts.append(m_notice);
+    if (!m_spelling->Note().isEmpty())
+        parts.append(m_spelling->Note());
     StatusLine.SetText(parts.join(QStringLiteral(" \u00B7 ")) + MemoryStatus());
 }

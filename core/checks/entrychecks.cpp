@@ -151,7 +151,11 @@ void CheckPlaceholders(QStringView original, QStringView translation, Problems& 
         return;
     const Placeholders inOriginal = FindPlaceholders(original);
     const Placeholders inTranslation = FindPlaceholders(translation);
+    // A broken form the original writes as well is prose both share ("100% 2 hours").
+    QStringList shared = inOriginal.Broken;
     for (const QString& broken : inTranslation.Broken) {
+        if (shared.removeOne(broken))
+            continue;
         problems.append(
             { ProblemKind::Placeholder, Tr("Broken placeholder %1.").arg(Quoted(broken)) });
     }
@@ -282,6 +286,24 @@ QStringView EquivalentEndings(QChar mark)
     }
 }
 
+bool WritesChineseOrJapanese(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana
+            || script == QChar::Script_Katakana;
+    });
+}
+
+// Chinese and Japanese end a sentence with the mark their own sentence takes: an English
+// exclamation may become a statement ending in "。", a statement an exclamation ending in "！".
+bool EndsSentenceAlike(QChar originalMark, QStringView translation)
+{
+    constexpr QStringView sentenceEnds = u".!?\u3002\uFF01\uFF1F\uFF0E";
+    return sentenceEnds.contains(originalMark) && sentenceEnds.contains(translation.back())
+        && WritesChineseOrJapanese(translation);
+}
+
 void CheckEndPunctuation(QStringView original, QStringView translation, Problems& problems)
 {
     const QStringView originalText = original.trimmed();
@@ -290,7 +312,8 @@ void CheckEndPunctuation(QStringView original, QStringView translation, Problems
         return;
     const QChar mark = originalText.back();
     const QStringView accepted = EquivalentEndings(mark);
-    if (!accepted.isEmpty() && !accepted.contains(translationText.back())) {
+    if (!accepted.isEmpty() && !accepted.contains(translationText.back())
+        && !EndsSentenceAlike(mark, translationText)) {
         problems.append({ ProblemKind::EndPunctuation,
             Tr("The original ends with %1, the translation does not.")
                 .arg(Quoted(QString(mark))) });

@@ -46,16 +46,19 @@ void FindEscapesAndAccessKeys(QStringView text, QList<MarkupToken>& tokens)
 } // namespace
 
 // printf (%s %5.2f %1$s %%, the flags of glibc's %Id and %'d, %n as an installer's line break),
-// numbered (%1 to %99), braces ({0} {name} {0:N2}), %name%; and the forms they break into:
-// "% s", "% 1", a full-width ％.
+// numbered (%1 to %99), braces ({0} {name} {0:N2}), %name% and %name; and the forms they break
+// into: "% s", "% 1", a full-width ％. The sizes t, z and j go with whole numbers only, so "%t"
+// before a word is no conversion; "%n" followed by small letters is a name, not a line break,
+// and "%name%nNext" a name before a line break.
 const QRegularExpression& PlaceholderPattern()
 {
-    static const QRegularExpression token(QStringLiteral(
-        R"(%%|%[A-Za-z_][A-Za-z0-9_]+%)"
-        R"(|(?<positional>%[0-9]+\$[-+#0I']*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@]))"
-        R"(|(?<sequential>%[-+#0I']*[0-9]*(?:\.[0-9]+)?(?:hh|ll|I64|I32|[hlLqjzt])?[diouxXeEfFgGaAcCsSp@]))"
-        R"(|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
-        R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
+    static const QRegularExpression token(
+        QStringLiteral(R"(%%|%[A-Za-z_][A-Za-z0-9_]+%(?!n(?![a-z])))"
+                       R"(|(?<positional>%[0-9]+\$[-+#0I']*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@]))"
+                       R"(|(?<sequential>%[-+#0I']*[0-9]*(?:\.[0-9]+)?)"
+                       R"((?:(?:hh|ll|I64|I32|[hlLq])?[diouxXeEfFgGaAcCsSp@]|[jzt][diouxX])))"
+                       R"(|%n[a-z][A-Za-z0-9_]*|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
+                       R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
     return token;
 }
 

@@ -42,17 +42,14 @@ int FindEntry(const TranslationTable& table, const FindQuery& query, int from, b
 
 int FindToDo(const TranslationTable& table, int from, bool forward)
 {
-    const int count = table.EntryCount();
-    for (const auto& needsWork : std::initializer_list<std::function<bool(int)>> {
-             [&](int index) { return table.NotTranslated(index); },
-             [&](int index) { return table.KeyDiffers(index); },
-             [&](int index) { return !table.ProblemsOf(index).isEmpty(); },
-         }) {
-        const int found = Scan(count, from, forward, needsWork);
-        if (found >= 0)
-            return found;
-    }
-    return -1;
+    return Scan(table.EntryCount(), from, forward,
+        [&](int index) { return table.MarkerOf(index) != LineMarker::None; });
+}
+
+int FindProblem(const TranslationTable& table, int from, bool forward)
+{
+    return Scan(table.EntryCount(), from, forward,
+        [&](int index) { return !table.ProblemsOf(index).isEmpty(); });
 }
 
 int FindLineOrKey(const TranslationTable& table, const QString& lineOrKey)

@@ -23,6 +23,14 @@ bool LineList::SetLine(int index, const QString& text)
     return true;
 }
 
+void LineList::RefreshLine(int index)
+{
+    if (!Contains(index))
+        return;
+    const QModelIndex changed = createIndex(index, 0);
+    emit dataChanged(changed, changed, { Qt::ForegroundRole, Qt::BackgroundRole });
+}
+
 bool LineList::Append(const QString& text)
 {
     if (m_lines.size() >= MaxLines)
@@ -40,24 +48,12 @@ bool LineList::Assign(const QStringList& lines)
     beginResetModel();
     m_lines = lines;
     endResetModel();
-    SetSelection(-1);
     return true;
 }
 
 void LineList::Clear()
 {
     Assign({});
-}
-
-bool LineList::SetSelection(int index)
-{
-    if (index != -1 && !Contains(index))
-        return false;
-    if (index != m_selection) {
-        m_selection = static_cast<qint16>(index);
-        emit SelectionChanged();
-    }
-    return true;
 }
 
 int LineList::rowCount(const QModelIndex& parent) const

@@ -5,10 +5,9 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
-// One ordered list of lines of a language file, with at most one selected line. Indices and
-// counts are 16-bit: a list holds at most MaxLines lines, and -1 stands for no line. The list is
-// also the item model that a list view shows, so the lines exist once however many views there
-// are.
+// One ordered list of lines of a language file. Indices and counts are 16-bit: a list holds at
+// most MaxLines lines. The list is also the item model that a list view shows, so the lines exist
+// once however many views there are; which line is selected is the view's business.
 class LineList : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -24,24 +23,18 @@ public:
     const QStringList& Lines() const { return m_lines; }
 
     bool SetLine(int index, const QString& text);
+    // Tells the views that line `index` looks different although its text is the same.
+    void RefreshLine(int index);
     bool Append(const QString& text);
     // Replaces every line at once; refused when there are more than MaxLines.
     bool Assign(const QStringList& lines);
     void Clear();
 
-    qint16 Selection() const { return m_selection; }
-    // Any index from -1 to Count() - 1; anything else is refused and changes nothing.
-    bool SetSelection(int index);
-
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-
-signals:
-    void SelectionChanged();
 
 private:
     bool Contains(int index) const { return index >= 0 && index < m_lines.size(); }
 
     QStringList m_lines;
-    qint16 m_selection = -1;
 };

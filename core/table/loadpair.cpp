@@ -34,6 +34,9 @@ LoadResult Load(TranslationTable& table, const QString& originalPath, const QStr
 
     result.OriginalFormat = original->Format;
     result.OriginalFormat.Source.reset();
+    result.OriginalStamp = original->Stamp;
+    if (!copy)
+        result.TranslationStamp = translation->Stamp;
     const TranslationTable::CheckBatch oneCheck(table);
     table.SetNewFormat(translation->Format);
     table.OriginalLines().Assign(original->Lines);

@@ -15,6 +15,10 @@ struct LoadFailure {
 struct LoadResult {
     // The original file's format, without its bytes: the original is never written.
     FileFormat OriginalFormat;
+    // Both files as they were read, to tell another program's later change; a translation that
+    // does not exist yet has none.
+    FileStamp OriginalStamp;
+    FileStamp TranslationStamp;
     // In the order of the files; empty when the pair is loaded.
     QList<LoadFailure> Failures;
 

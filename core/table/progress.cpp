@@ -34,8 +34,10 @@ Progress CountProgress(const TranslationTable& table)
 QStringList DescribeProgress(const Progress& progress)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("Progress", text); };
+    const int keys = progress.KeysDiffer, problems = progress.Problems;
     return { tr("%1 of %2 values translated").arg(progress.Translated).arg(progress.Values),
-        tr("%1 keys differ").arg(progress.KeysDiffer), tr("%1 problems").arg(progress.Problems) };
+        (keys == 1 ? tr("%1 key differs") : tr("%1 keys differ")).arg(keys),
+        (problems == 1 ? tr("%1 problem") : tr("%1 problems")).arg(problems) };
 }
 
 Progress operator+(Progress a, const Progress& b)

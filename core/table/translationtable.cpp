@@ -6,9 +6,11 @@
 TranslationTable::TranslationTable(QObject* parent)
     : QObject(parent)
 {
+    // A change of only how a line looks (its marker) leaves its text and its problems as they are.
     connect(&m_newLines, &LineList::dataChanged, this,
-        [this](const QModelIndex& first, const QModelIndex& last) {
-            CheckLines(first.row(), last.row());
+        [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                CheckLines(first.row(), last.row());
         });
     connect(&m_newLines, &LineList::modelReset, this, &TranslationTable::CheckAllLines);
     connect(&m_originalLines, &LineList::modelReset, this, &TranslationTable::CheckAllLines);
@@ -32,9 +34,8 @@ EntryView TranslationTable::ViewEntry(int index) const
     return { m_originalLines.Line(index).mid(split), PairAt(index).NewValue().toString(), true };
 }
 
-bool TranslationTable::CommitValue(const QString& value)
+bool TranslationTable::CommitValue(int index, const QString& value)
 {
-    const int index = NewSelection();
     const LinePair pair = PairAt(index);
     if (pair.Split == 0 || (!pair.SameKey && pair.NewValue() == value))
         return false;
@@ -51,9 +52,21 @@ bool TranslationTable::CommitValue(const QString& value)
     return true;
 }
 
-std::optional<QString> TranslationTable::KeyReplacedByCommit(const QString& value) const
+namespace {
+
+// Blank, or a pair of quotation marks around nothing but blanks: `Title=""`.
+bool IsEmptyValue(QStringView value)
 {
-    const int index = NewSelection();
+    value = value.trimmed();
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        value = value.sliced(1, value.size() - 2).trimmed();
+    return value.isEmpty();
+}
+
+} // namespace
+
+std::optional<QString> TranslationTable::KeyReplacedByCommit(int index, const QString& value) const
+{
     const LinePair pair = PairAt(index);
     if (pair.Split == 0 || pair.SameKey || index >= m_newLines.Count() || pair.NewValue() == value)
         return std::nullopt;
@@ -70,7 +83,8 @@ bool LinePair::NotTranslated() const
     if (!HasValues)
         return false;
     const QStringView originalValue = OriginalValue();
-    return !SameOnPurpose && !originalValue.trimmed().isEmpty() && NewValue() == originalValue;
+    return !SameOnPurpose && !IsEmptyValue(originalValue)
+        && (NewValue() == originalValue || IsEmptyValue(NewValue()));
 }
 
 // Runs for every line a view paints and every line a load checks: it looks at each line once
@@ -192,11 +206,42 @@ void TranslationTable::CheckLines(int first, int last)
         const LinePair pair = PairAt(index);
         if (index < m_problems.size())
             m_problems[index] = FindProblems(pair, encodability);
-        m_progress = m_progress - m_lineProgress.at(index);
-        m_lineProgress[index] = ProgressOf(pair, int(ProblemsOf(index).size()));
-        m_progress = m_progress + m_lineProgress.at(index);
+        CountLine(index, pair);
     }
     emit ProgressChanged();
+}
+
+void TranslationTable::CountLine(int index, const LinePair& pair)
+{
+    m_progress = m_progress - m_lineProgress.at(index);
+    m_lineProgress[index] = ProgressOf(pair, int(ProblemsOf(index).size()));
+    m_progress = m_progress + m_lineProgress.at(index);
+}
+
+void TranslationTable::SetProblemsOfKind(
+    int index, QStringView line, ProblemKind kind, const Problems& problems)
+{
+    if (index < 0 || index >= m_problems.size() || m_newLines.LineRef(index) != line)
+        return;
+    Problems& kept = m_problems[index];
+    const bool removed
+        = kept.removeIf([kind](const Problem& problem) { return problem.Kind == kind; }) > 0;
+    if (!removed && problems.isEmpty())
+        return;
+    kept += problems;
+    CountLine(index, PairAt(index));
+    m_newLines.RefreshLine(index);
+    emit ProgressChanged();
+}
+
+void TranslationTable::RemoveProblemsOfKind(ProblemKind kind)
+{
+    for (int index = 0; index < m_problems.size(); ++index) {
+        const Problems& kept = m_problems.at(index);
+        if (std::any_of(kept.begin(), kept.end(),
+                [kind](const Problem& problem) { return problem.Kind == kind; }))
+            SetProblemsOfKind(index, m_newLines.LineRef(index), kind, {});
+    }
 }
 
 Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& encodability) const
@@ -207,7 +252,7 @@ Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& enco
             tr("The character %1 cannot be stored in %2.")
                 .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
     }
-    if (pair.HasValues && pair.NewValue() != pair.OriginalValue())
+    if (pair.HasOwnValue() && !pair.NotTranslated())
         problems += CheckEntry(pair.OriginalValue(), pair.NewValue());
     return problems;
 }

@@ -28,7 +28,8 @@ enum class LineMarker {
     // The new line holds a problem the checks found: a broken placeholder, a character its
     // encoding cannot store...
     HasProblems,
-    // The entry's new value is still the original value.
+    // The entry's new value is still the original value, or empty ("" too) where the
+    // original's is not.
     NotTranslated,
     // The value was translated from an original text that has changed since.
     OriginalChanged,
@@ -58,8 +59,12 @@ struct LinePair {
 
     QStringView OriginalValue() const { return Original.mid(Split); }
     QStringView NewValue() const { return New.mid(NewSplit); }
-    // An entry whose value is still the original one; an empty original value needs nothing.
+    // An entry whose value is still the original one, or empty where the original's is not; an
+    // empty original value needs nothing.
     bool NotTranslated() const;
+    // Values of the same key that differ: the new value is the one the checks look at, in the
+    // translation's language.
+    bool HasOwnValue() const { return HasValues && NewValue() != OriginalValue(); }
 };
 
 // The lines of the original file and of its translation, paired by index. The key part of an
@@ -73,7 +78,6 @@ public:
     LineList& NewLines() { return m_newLines; }
     const LineList& OriginalLines() const { return m_originalLines; }
     const LineList& NewLines() const { return m_newLines; }
-    qint16 NewSelection() const { return m_newLines.Selection(); }
 
     // Entries are pairs of lines at one index: as many as the longer list has lines.
     int EntryCount() const { return qMax(m_originalLines.Count(), m_newLines.Count()); }
@@ -81,14 +85,14 @@ public:
     int SplitPosition(int index) const;
     QString KeyPart(int index) const;
     EntryView ViewEntry(int index) const;
-    // Writes the key part of the original line followed by `value` into the selected new line;
+    // Writes the key part of original line `index` followed by `value` into new line `index`;
     // true when that changed the line. A line of the same key that does not line up keeps its own
     // key part, blanks and all; a line of another key is left alone while its value is unchanged.
-    bool CommitValue(const QString& value);
-    // The key the selected new line holds when committing `value` would write the original's key
+    bool CommitValue(int index, const QString& value);
+    // The key new line `index` holds when committing `value` would write the original's key
     // over it, so that the caller can ask first; nothing when the keys are the same, the value is
     // unchanged or the line holds no text.
-    std::optional<QString> KeyReplacedByCommit(const QString& value) const;
+    std::optional<QString> KeyReplacedByCommit(int index, const QString& value) const;
     LinePair PairAt(int index) const;
     LineMarker MarkerOf(int index) const;
     bool KeyMatches(int index) const;
@@ -103,6 +107,12 @@ public:
     // as translated.
     using SameOnPurposeMarks = QSet<QPair<QString, QString>>;
     void SetSameOnPurpose(const SameOnPurposeMarks& marks);
+    // A check that runs apart from the table's own (the spelling, in the background) hands in its
+    // results here: they replace the problems of `kind` of line `index`, unless that line is no
+    // longer `line`.
+    void SetProblemsOfKind(int index, QStringView line, ProblemKind kind, const Problems& problems);
+    // Takes away every problem of `kind`, as when that check is turned off.
+    void RemoveProblemsOfKind(ProblemKind kind);
 
     // The texts a previous original had where the original's text has changed since, by original
     // line; a line of them whose value is kept needs a look until it is edited.
@@ -138,6 +148,7 @@ signals:
 
 private:
     void CheckLines(int first, int last);
+    void CountLine(int index, const LinePair& pair);
     Problems FindProblems(const LinePair& pair, class Encodability& encodability) const;
     void CheckAllLines();
 

@@ -1,14 +1,14 @@
 #include "encodability.h"
 
 #include "escapedutf8.h"
-#include "textformat.h"
+#include "exactcodec.h"
 
 #include <algorithm>
 
 Encodability::Encodability(const QByteArray& encoding)
     : m_encoding(encoding)
     , m_unicode(IsUnicode(encoding))
-    , m_utf8(encoding == "UTF-8")
+    , m_utf8(IsUtf8(encoding))
     , m_encoder(encoding.constData(), QStringConverter::Flag::Stateless)
     , m_decoder(encoding.constData(), QStringConverter::Flag::Stateless)
 {
@@ -35,8 +35,7 @@ bool Encodability::Stores(QStringView text)
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return true;
     const QByteArray bytes = m_encoder.encode(text);
-    const QString again = m_decoder.decode(bytes);
-    if (!m_encoder.hasError() && !m_decoder.hasError() && again == text)
+    if (!m_encoder.hasError() && ReadsBackAs(m_decoder, bytes, text))
         return true;
     // A converter keeps its error; only new ones tell about the next text.
     m_encoder = QStringEncoder(m_encoding.constData(), QStringConverter::Flag::Stateless);

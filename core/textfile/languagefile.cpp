@@ -1,11 +1,13 @@
 #include "languagefile.h"
 
+#include "encodingdetection.h"
+#include "safewrite.h"
 #include "splicedlines.h"
+#include "textcheck.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 
 namespace {
@@ -34,7 +36,8 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
         chosen = DecodeTextAs(bytes, encoding);
         if (!chosen) {
             return { {}, {},
-                Tr("The file does not read exactly as %1.").arg(QString::fromLatin1(encoding)) };
+                Tr("The file does not read exactly as %1.").arg(QString::fromLatin1(encoding)),
+                {} };
         }
     }
     const DecodedText decoded = chosen ? *chosen : DecodeText(bytes);
@@ -52,7 +55,7 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
     qsizetype start = 0;
     while (start < size) {
         if (result.Lines.size() == MaxFileLines)
-            return { {}, {}, Tr("The file has more than 32,767 lines.") };
+            return { {}, {}, Tr("The file has more than 32,767 lines."), {} };
         qsizetype end = start;
         while (end < size && data[end] != u'\n' && data[end] != u'\r')
             ++end;
@@ -86,10 +89,10 @@ bool ReadsBack(const QByteArray& bytes, const QStringList& lines, const FileForm
 {
     if (format.ChosenByUser || (format.ByteOrderMark && IsUnicode(format.Encoding)))
         return true;
-    const bool utf16 = IsUnicode(format.Encoding) && format.Encoding != "UTF-8";
-    const bool mayLookOther = utf16 || bytes.contains('\0') || bytes.startsWith("\xEF\xBB\xBF")
-        || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")
-        || (format.Encoding != "UTF-8" && QByteArrayView(bytes).isValidUtf8());
+    const bool utf8 = IsUtf8(format.Encoding);
+    const bool utf16 = IsUnicode(format.Encoding) && !utf8;
+    const bool mayLookOther = utf16 || bytes.contains('\0') || StartsWithByteOrderMark(bytes)
+        || (!utf8 && QByteArrayView(bytes).isValidUtf8());
     if (!mayLookOther)
         return true;
     const ReadResult again = ParseLanguageFile(bytes);
@@ -151,7 +154,7 @@ bool FileExists(const QString& path)
 
 namespace {
 
-std::optional<QByteArray> ReadAll(const QString& path, QString& error)
+std::optional<QByteArray> ReadAll(const QString& path, QString& error, FileStamp* stamp = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -163,6 +166,8 @@ std::optional<QByteArray> ReadAll(const QString& path, QString& error)
         error = Tr("The file cannot be read: %1").arg(file.errorString());
         return std::nullopt;
     }
+    if (stamp)
+        *stamp = StampOfOpenFile(file.handle(), bytes);
     return bytes;
 }
 
@@ -171,10 +176,17 @@ std::optional<QByteArray> ReadAll(const QString& path, QString& error)
 ReadResult ReadLines(const QString& path, const QByteArray& encoding)
 {
     QString error;
-    const std::optional<QByteArray> bytes = ReadAll(path, error);
+    FileStamp stamp;
+    const std::optional<QByteArray> bytes = ReadAll(path, error, &stamp);
     if (!bytes)
-        return { {}, {}, error };
-    return ParseLanguageFile(*bytes, encoding);
+        return { {}, {}, error, {} };
+    ReadResult read = ParseLanguageFile(*bytes, encoding);
+    if (!read.Ok())
+        return read;
+    if (const std::optional<QString> binary = WhyNotText(*bytes, read.Lines, read.Format.Encoding))
+        return { {}, {}, *binary, {} };
+    read.Stamp = stamp;
+    return read;
 }
 
 std::optional<QByteArray> ReadBytes(const QString& path)
@@ -194,12 +206,10 @@ WriteResult WriteLines(const QString& path, const QStringList& lines, const File
     FileFormat now;
     const std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format, now);
     if (!bytes) {
-        return { CannotStoreEveryCharacter(format.Encoding), true, {} };
+        return { CannotStoreEveryCharacter(format.Encoding), true, {}, {} };
     }
-    QSaveFile file(path);
-    const bool written
-        = file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
-    if (!written)
-        return { Tr("The file cannot be written: %1").arg(file.errorString()), false, {} };
-    return { {}, false, now };
+    const WrittenFile written = WriteFileSafely(path, *bytes);
+    if (!written.Ok())
+        return { written.Error, false, {}, {} };
+    return { {}, false, now, written.Stamp };
 }

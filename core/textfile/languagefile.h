@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filestamp.h"
 #include "textformat.h"
 
 #include <QStringList>
@@ -12,6 +13,8 @@ struct ReadResult {
     FileFormat Format;
     // Empty when the read succeeded; otherwise why it failed, for the user.
     QString Error;
+    // The file as it was read; none for bytes that came from elsewhere.
+    FileStamp Stamp;
 
     bool Ok() const { return Error.isEmpty(); }
 };
@@ -22,6 +25,8 @@ struct WriteResult {
     bool FormatTooNarrow = false;
     // The format with the bytes now in the file, for the next save to copy from.
     FileFormat Written;
+    // The file as written, to tell another program's later change from this one.
+    FileStamp Stamp;
 
     bool Ok() const { return Error.isEmpty(); }
 };
@@ -45,9 +50,10 @@ QString CannotStoreEveryCharacter(const QByteArray& encoding);
 
 QString NewFilePath(const QString& originalPath);
 bool FileExists(const QString& path);
+// Refuses a file that is no text (see WhyNotText), so that no one edits and saves binary data.
 ReadResult ReadLines(const QString& path, const QByteArray& encoding = {});
 // The file's bytes, or nothing when it cannot be read.
 std::optional<QByteArray> ReadBytes(const QString& path);
-// Replaces the file only once every byte is written, so a failed save leaves the old file whole.
-// Never writes in another format than the one given.
+// Writes the file as WriteFileSafely does, so a failed save leaves the old file whole. Never
+// writes in another format than the one given.
 WriteResult WriteLines(const QString& path, const QStringList& lines, const FileFormat& format);

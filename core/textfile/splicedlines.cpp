@@ -2,6 +2,7 @@
 
 #include "encodingnames.h"
 #include "escapedutf8.h"
+#include "exactcodec.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -16,7 +17,7 @@ using ByteRange = QPair<qsizetype, qsizetype>;
 // that write ASCII as ASCII without shifting state (not ISO-2022, HZ or UTF-7), and UTF-16.
 bool CanSplice(const QByteArray& encoding)
 {
-    if (encoding == "UTF-8" || encoding == "UTF-16LE" || encoding == "UTF-16BE")
+    if (IsUnicode(encoding))
         return true;
     const QByteArray name = encoding.toUpper();
     return !name.contains("2022") && !name.startsWith("HZ") && !name.startsWith("UTF-")
@@ -84,7 +85,7 @@ QVector<ByteRange> LineRanges(const QByteArray& bytes, qsizetype start, const QB
 class LineEncoder {
 public:
     explicit LineEncoder(const QByteArray& encoding)
-        : m_utf8(encoding == "UTF-8")
+        : m_utf8(IsUtf8(encoding))
         , m_unicode(IsUnicode(encoding))
         , m_encoder(encoding.constData(), QStringConverter::Flag::Stateless)
         , m_decoder(encoding.constData(), QStringConverter::Flag::Stateless)
@@ -102,9 +103,7 @@ public:
         bytes.truncate(end - bytes.constData());
         if (m_encoder.hasError())
             return false;
-        // A converter may write a look-alike for a character it lacks: only a line that decodes
-        // back to itself counts.
-        return m_unicode || QString(m_decoder.decode(QByteArrayView(bytes).sliced(before))) == line;
+        return m_unicode || ReadsBackAs(m_decoder, QByteArrayView(bytes).sliced(before), line);
     }
 
 private:

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QVector>
 #include <memory>
-#include <optional>
 
 enum class LineEnd : quint8 {
     None,
@@ -49,32 +48,3 @@ QStringView LineEndCharacters(LineEnd end);
 QString DescribeEncoding(const FileFormat& format);
 QString DescribeLineEnds(const FileFormat& format);
 QString DescribeFormat(const FileFormat& format);
-
-QByteArray ByteOrderMarkOf(const QByteArray& encoding);
-
-struct DecodedText {
-    QString Text;
-    QByteArray Encoding;
-    bool ByteOrderMark = false;
-};
-
-// Finds the encoding in which `bytes` decode and encode back to the very same bytes: the one a
-// byte order mark names, UTF-16 by its zero bytes, UTF-8, the one the file declares, the legacy
-// code page that uchardet guesses, else windows-1252, which maps all 256 byte values.
-DecodedText DecodeText(const QByteArray& bytes);
-// `bytes` read in `encoding` (after its byte order mark, if they start with one), or an empty
-// result when they do not decode to text that gives back the very bytes.
-std::optional<DecodedText> DecodeTextAs(const QByteArray& bytes, const QByteArray& encoding);
-
-// `text` in `encoding` (with its byte order mark when asked), or an empty result when the
-// encoding cannot hold every character of it exactly.
-std::optional<QByteArray> EncodeText(
-    const QString& text, const QByteArray& encoding, bool byteOrderMark);
-
-// Whether the encoding is UTF-8 or UTF-16.
-bool IsUnicode(const QByteArray& encoding);
-
-// The lines, each followed by its line end from `format`, in `encoding`; an empty result when
-// the encoding cannot hold every character exactly.
-std::optional<QByteArray> EncodeLines(const QStringList& lines, const FileFormat& format,
-    const QByteArray& encoding, bool byteOrderMark);

@@ -11,17 +11,6 @@ rm -f "$out"/*.png
 source "$(dirname "$0")/xsession.sh"
 open_work_folder
 
-fail() {
-  echo "FAIL: $*" >&2
-  print_logs
-  [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
-  exit 1
-}
-
-window_named() {
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
-}
-
 # Outer height of a window in pixels: its own height plus the frame the window manager adds.
 outer_height() {
   local height extents
@@ -29,11 +18,6 @@ outer_height() {
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   set -- $extents
   echo $((height + $3 + $4))
-}
-
-# Clicks at a point given in twips inside the window's client area.
-click_twips() {
-  xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1
 }
 
 shot() {

@@ -1,5 +1,6 @@
 # Sourced. open_work_folder makes `work`, a folder removed on exit, and `pids`, the processes
-# ended and waited for on exit; print_logs shows the end of each log in it, for a failure.
+# ended and waited for on exit; print_logs shows the end of each log in it, and fail ends a test
+# with them.
 open_work_folder() {
   work=$(mktemp -d)
   # The program's translation memory and settings stay in the work folder too.
@@ -13,6 +14,23 @@ end_work() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
+}
+
+# Says what failed, with the logs and a screenshot into `out`, and ends the test.
+fail() {
+  echo "FAIL: $*" >&2
+  print_logs
+  [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+window_named() {
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+}
+
+# Clicks at a point given in twips inside the window's client area.
+click_twips() {
+  xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1
 }
 
 print_logs() {

@@ -1,6 +1,7 @@
 // Any bytes as a language file: read them, write the lines back in the format read, read again.
 // The lines must survive, the bytes too where the file ended with a line end, and replacing one
 // value must change the bytes of that line only.
+#include "exactcodec.h"
 #include "languagefile.h"
 
 #include <cstdlib>

@@ -46,3 +46,8 @@ void Control::SetToolTip(const QString& tip)
 {
     m_widget->setToolTip(tip);
 }
+
+QRect Control::ScreenRect() const
+{
+    return { m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size() };
+}

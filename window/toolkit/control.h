@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRect>
 
 class QFont;
 class QWidget;
@@ -23,6 +24,8 @@ public:
     // An invalid colour stands for the system's window-background colour.
     void SetBackColor(const QColor& color);
     void SetToolTip(const QString& tip);
+    // Where the control lies on the screen, in pixels.
+    QRect ScreenRect() const;
 
 private:
     QWidget* m_widget;

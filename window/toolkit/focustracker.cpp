@@ -18,6 +18,14 @@ void FocusTracker::Focus(QWidget* control)
         MoveTo(control);
 }
 
+void FocusTracker::LetGo()
+{
+    QWidget* previous = m_current;
+    m_current = nullptr;
+    if (previous)
+        emit LostFocus(previous);
+}
+
 bool FocusTracker::eventFilter(QObject* watched, QEvent* event)
 {
     // Focus coming back to the control that had it (the window activated again, a popup closed)

@@ -15,6 +15,9 @@ public:
 
     void Track(QWidget* control);
     void Focus(QWidget* control);
+    // The control that has the focus loses it as if another took it: its LostFocus runs now, and
+    // may enable a control that its focus kept disabled.
+    void LetGo();
 
 signals:
     void LostFocus(QWidget* control);

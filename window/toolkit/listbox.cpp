@@ -1,26 +1,31 @@
 #include "listbox.h"
 
 #include "form.h"
-#include "linelist.h"
 #include "shortlinedelegate.h"
 
+#include <QContextMenuEvent>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 
-ListBox::ListBox(Form& form, const QString& name, LineList& lines)
+ListBox::ListBox(Form& form, const QString& name, QAbstractItemModel& lines)
     : Control(&form, new QListView(&form), name)
+    , m_form(form)
     , m_lines(lines)
 {
     Widget()->setItemDelegate(new ShortLineDelegate(Widget()));
     Widget()->setUniformItemSizes(true);
     Widget()->setSelectionMode(QAbstractItemView::SingleSelection);
     Widget()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Before the view's own: the view moves its current row while rows go.
+    connect(
+        &lines, &QAbstractItemModel::rowsAboutToBeRemoved, this, &ListBox::RowsAboutToBeRemoved);
     Widget()->setModel(&lines);
     Widget()->viewport()->installEventFilter(this);
     form.Focus().Track(Widget());
 
-    connect(&lines, &LineList::SelectionChanged, this, &ListBox::ShowSelection);
-    connect(&lines, &LineList::modelReset, this, &ListBox::ShowSelection);
+    connect(&lines, &QAbstractItemModel::modelReset, this, &ListBox::ModelReset);
+    connect(&lines, &QAbstractItemModel::rowsRemoved, this, &ListBox::ShowSelection);
     connect(Widget()->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &ListBox::UserMovedCurrent);
     // A move changes the view's selection just before its current row, which UserMovedCurrent
@@ -39,53 +44,73 @@ QListView* ListBox::Widget() const
 
 qint16 ListBox::Count() const
 {
-    return m_lines.Count();
-}
-
-const QStringList& ListBox::Lines() const
-{
-    return m_lines.Lines();
+    return static_cast<qint16>(m_lines.rowCount());
 }
 
 QString ListBox::Line(int index) const
 {
-    return m_lines.Line(index);
+    return m_lines.index(index, 0).data().toString();
 }
 
 qint16 ListBox::Selected() const
 {
-    return m_lines.Selection();
+    return m_selected;
 }
 
+// Any index from -1 to Count() - 1; anything else is refused and changes nothing.
 bool ListBox::SetSelected(int index)
 {
-    const qint16 previous = m_lines.Selection();
-    if (!m_lines.SetSelection(index))
+    if (index < -1 || index >= Count())
         return false;
-    if (index != previous)
-        emit Click();
+    if (index == m_selected)
+        return true;
+    m_selected = static_cast<qint16>(index);
+    ShowSelection();
+    emit Click();
     return true;
 }
 
-void ListBox::Clear()
+void ListBox::ModelReset()
 {
-    m_lines.Clear();
+    m_selected = -1;
+    ShowSelection();
 }
 
-bool ListBox::Append(const QString& text)
+// The selected line keeps its selection as lines before it go; when it goes itself, no line is
+// selected. The view's own move of its current row meanwhile is no choice of the user's.
+void ListBox::RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    return m_lines.Append(text);
-}
-
-bool ListBox::Assign(const QStringList& lines)
-{
-    return m_lines.Assign(lines);
+    if (parent.isValid() || m_selected < first)
+        return;
+    m_selected = m_selected > last ? static_cast<qint16>(m_selected - (last - first + 1)) : -1;
+    m_showingSelection = true;
 }
 
 void ListBox::AddMenuCommand(QAction* command)
 {
     Widget()->setContextMenuPolicy(Qt::ActionsContextMenu);
     Widget()->addAction(command);
+}
+
+void ListBox::TakeFocus()
+{
+    if (!Widget()->isEnabled())
+        m_form.Focus().LetGo();
+    m_form.Focus().Focus(Widget());
+}
+
+void ListBox::ClickLine(int index)
+{
+    if (SetSelected(index))
+        emit Click();
+}
+
+void ListBox::ShowMenu(const QPoint& at)
+{
+    auto* menu = new QMenu(Widget());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(Widget()->actions());
+    menu->popup(at);
 }
 
 void ListBox::SetLineDelegate(ShortLineDelegate* delegate)
@@ -101,9 +126,10 @@ void ListBox::SetLineDelegate(ShortLineDelegate* delegate)
 // clear or toggle it (Ctrl+click, Ctrl+Space, Ctrl+arrows) are undone.
 void ListBox::ShowSelection()
 {
+    // Clearing the flag at the end also ends a removal of rows.
     m_showingSelection = true;
     QItemSelectionModel* selection = Widget()->selectionModel();
-    const QModelIndex index = m_lines.index(m_lines.Selection());
+    const QModelIndex index = m_lines.index(m_selected, 0);
     if (index.isValid()) {
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         Widget()->scrollTo(index);
@@ -117,11 +143,12 @@ void ListBox::UserMovedCurrent(const QModelIndex& current)
 {
     if (m_showingSelection)
         return;
-    if (!current.isValid() || current.row() == m_lines.Selection()) {
+    if (!current.isValid() || current.row() == m_selected) {
         ShowSelection();
         return;
     }
-    m_lines.SetSelection(current.row());
+    m_selected = static_cast<qint16>(current.row());
+    ShowSelection();
     // A mouse press runs Click once when it is done, whether or not it moved the selection.
     if (!m_pressing)
         emit Click();
@@ -137,6 +164,12 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != Widget()->viewport())
         return false;
+    // Seen here before the view's own handling, which a disabled view skips.
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        emit MenuRequested(Widget()->indexAt(menu->pos()).row(), menu->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Only the left button selects, and only on a line.

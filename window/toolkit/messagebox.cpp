@@ -1,35 +1,64 @@
 #include "messagebox.h"
 
-#include "encodingdialog.h"
-
-#include <QFileDialog>
 #include <QInputDialog>
+#include <QMap>
 #include <QMessageBox>
+#include <QPushButton>
 
-int QtMessageBox::Show(QWidget* owner, const QString& prompt, int code, const QString& title)
+namespace {
+
+void Dress(QMessageBox& box, const QString& prompt, int code, const QString& title)
 {
-    QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(prompt).replace(u'\r', u'\n'));
     switch (code & 0x70) {
-    case Critical:
+    case MessageBox::Critical:
         box.setIcon(QMessageBox::Critical);
         break;
-    case Exclamation:
+    case MessageBox::Exclamation:
         box.setIcon(QMessageBox::Warning);
         break;
-    case Information:
+    case MessageBox::Information:
         box.setIcon(QMessageBox::Information);
         break;
     default:
         break;
     }
-    const bool withCancel = (code & 0x7) == OkCancel;
-    box.setStandardButtons(withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Cancel ? Cancel : Ok;
+}
+
+} // namespace
+
+int QtMessageBox::Show(QWidget* owner, const QString& prompt, int code, const QString& title)
+{
+    QMessageBox box(owner);
+    Dress(box, prompt, code, title);
+    switch (code & 0x7) {
+    case SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton((code & DefaultCancel) ? QMessageBox::Cancel : QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    }
+    static const QMap<int, int> answers { { QMessageBox::Cancel, Cancel },
+        { QMessageBox::Save, Save }, { QMessageBox::Discard, Discard }, { QMessageBox::Yes, Yes },
+        { QMessageBox::No, No } };
+    return answers.value(box.exec(), Ok);
 }
 
 std::optional<QString> QtMessageBox::AskText(
@@ -42,20 +71,17 @@ std::optional<QString> QtMessageBox::AskText(
     return text;
 }
 
-std::optional<QString> QtMessageBox::AskOpenFile(QWidget* owner, const QString& startPath)
+int QtMessageBox::Choose(QWidget* owner, const QString& prompt, int icon, const QString& title,
+    const QStringList& buttons, int safe)
 {
-    const QString path = QFileDialog::getOpenFileName(owner, QObject::tr("Open a language file"),
-        startPath, QObject::tr("Language files (*.ini *.lng *.txt);;All files (*)"));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
-}
-
-std::optional<QByteArray> QtMessageBox::ChooseEncoding(
-    QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
-{
-    EncodingDialog dialog(choices, current, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.Chosen();
+    QMessageBox box(owner);
+    Dress(box, prompt, icon, title);
+    QList<QPushButton*> pushed;
+    for (const QString& text : buttons)
+        pushed.append(box.addButton(text, QMessageBox::ActionRole));
+    box.setDefaultButton(pushed.at(safe));
+    box.setEscapeButton(pushed.at(safe));
+    box.exec();
+    const qsizetype chosen = pushed.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return chosen < 0 ? safe : int(chosen);
 }

@@ -4,7 +4,7 @@
 
 // Draws a list's lines cut to a screen's width of characters. Laying out a line costs time in
 // proportion to its length, and a line of megabytes would stall every repaint; the list's model
-// keeps the whole line.
+// keeps the whole line, and a line's tooltip shows it whole.
 class ShortLineDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -12,6 +12,11 @@ public:
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    // What the tooltip of a line says beneath the line; nothing by default.
+    virtual QString NoteOf(const QModelIndex& index) const;
 };

@@ -2,10 +2,17 @@
 
 #include "form.h"
 #include "keycodes.h"
+#include "wholetexttip.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTextCharFormat>
 #include <QValidator>
 #include <limits>
 
@@ -54,6 +61,13 @@ TextBox::TextBox(Form& form, const QString& name)
     Widget()->setValidator(new SingleLineValidator(Widget()));
     Widget()->installEventFilter(this);
     form.Focus().Track(Widget());
+    connect(Widget(), &QLineEdit::textChanged, this, [this]() {
+        const bool wasUnderlined = !m_underlined.isEmpty();
+        m_underlined.clear();
+        emit TextChanged();
+        if (wasUnderlined && m_underlined.isEmpty())
+            ApplyUnderlines();
+    });
     connect(&form.Focus(), &FocusTracker::GotFocus, this, [this](QWidget* control) {
         if (control == Widget())
             emit GotFocus();
@@ -113,6 +127,20 @@ void TextBox::ShowToolTip()
     Widget()->setToolTip(m_toolTip.isEmpty() ? note : m_toolTip + u'\n' + note);
 }
 
+void TextBox::SetToolTipShowsText(bool shows)
+{
+    m_toolTipShowsText = shows;
+}
+
+bool TextBox::ShowWholeText(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !m_toolTipShowsText)
+        return false;
+    ShowWholeTextTip(
+        static_cast<QHelpEvent*>(event)->globalPos(), Text(), Widget()->toolTip(), Widget());
+    return true;
+}
+
 void TextBox::SetSelStart(int start)
 {
     Widget()->setCursorPosition(start);
@@ -137,6 +165,65 @@ void TextBox::ReplaceText(const QString& text)
 {
     Widget()->selectAll();
     Widget()->insert(text);
+}
+
+void TextBox::ReplaceRange(const TextRange& range, const QString& text)
+{
+    Widget()->setSelection(range.Start, range.Length);
+    Widget()->insert(text);
+}
+
+void TextBox::SetUnderlined(const QList<TextRange>& ranges)
+{
+    if (ranges == m_underlined)
+        return;
+    m_underlined = ranges;
+    ApplyUnderlines();
+}
+
+// A line edit draws no formats of its own but those an input method gives the text it composes;
+// an input method event that commits nothing sets them without touching the text, the caret,
+// the selection or the undo steps. Positions in such an event count from the caret.
+void TextBox::ApplyUnderlines()
+{
+    if (m_composing || Widget()->isReadOnly())
+        return;
+    QTextCharFormat wavy;
+    wavy.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    wavy.setUnderlineColor(Qt::red);
+    QList<QInputMethodEvent::Attribute> attributes;
+    const int caret = Widget()->cursorPosition();
+    for (const TextRange& range : m_underlined) {
+        attributes.append(
+            { QInputMethodEvent::TextFormat, range.Start - caret, range.Length, QVariant(wavy) });
+    }
+    QInputMethodEvent event(QString(), attributes);
+    QCoreApplication::sendEvent(Widget(), &event);
+}
+
+std::unique_ptr<QMenu> TextBox::ContextMenuAt(int position)
+{
+    std::unique_ptr<QMenu> menu(Widget()->createStandardContextMenu());
+    auto* added = new QMenu(menu.get());
+    emit ContextMenu(position, *added);
+    if (!added->isEmpty()) {
+        QAction* first = menu->actions().value(0);
+        menu->insertActions(first, added->actions());
+        menu->insertSeparator(first);
+    }
+    return menu;
+}
+
+bool TextBox::FilterContextMenu(QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    const auto* request = static_cast<QContextMenuEvent*>(event);
+    const int position = request->reason() == QContextMenuEvent::Mouse
+        ? Widget()->cursorPositionAt(request->pos())
+        : Widget()->cursorPosition();
+    ContextMenuAt(position)->exec(request->globalPos());
+    return true;
 }
 
 bool TextBox::CanUndo() const
@@ -199,8 +286,10 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
-    if (FilterMouse(event))
+    if (FilterMouse(event) || FilterContextMenu(event) || ShowWholeText(event))
         return true;
+    if (event->type() == QEvent::InputMethod && event->spontaneous())
+        m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -1,0 +1,286 @@
+#include "projectcheck.h"
+
+#include "consistency.h"
+#include "dictionary.h"
+#include "exitstatus.h"
+#include "loadpair.h"
+#include "memoryaccess.h"
+#include "output.h"
+#include "progress.h"
+#include "readinputs.h"
+#include "spellingwarnings.h"
+#include "syncbykey.h"
+#include "tableunits.h"
+#include "translationmemory.h"
+#include "translationtable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace {
+
+struct Finding {
+    int Line = 0;
+    QString Message;
+    // A weaker finding, said as a note: no problem of its own.
+    bool Note = false;
+};
+
+struct FileCheck {
+    QString Path;
+    // Why the pair could not be loaded: the original, the translation or both; empty when it was.
+    QList<LoadFailure> Failures;
+    Progress Counts;
+    QList<Finding> Findings;
+    // Values whose original changed since the previous original named.
+    int OriginalsChanged = 0;
+    bool SyncWouldLineUp = false;
+};
+
+// Values marked the same on purpose in the memory count as translated; a value translated two
+// ways in the file, or otherwise than the memory translates it, is reported.
+QHash<int, Problems> CheckWithMemory(const QCommandLineParser& parser, TranslationTable& table,
+    const LanguagePair& languages, const QString& translationPath)
+{
+    const std::unique_ptr<TranslationMemory> memory = ExistingMemory(parser);
+    if (!memory)
+        return ConsistencyProblems(table);
+    const QString pair = PairName(translationPath);
+    table.SetSameOnPurpose(memory->SameOnPurpose(pair));
+    return ConsistencyProblems(
+        table, memory->ExactTranslations(TranslatedValues(table), languages, pair));
+}
+
+// Whether laying the translation out by key would leave no key that differs.
+bool SyncLinesUp(const TranslationTable& table)
+{
+    TranslationTable synced;
+    synced.OriginalLines().Assign(table.OriginalLines().Lines());
+    synced.NewLines().Assign(
+        SyncByKey(table.OriginalLines().Lines(), table.NewLines().Lines()).Lines);
+    return CountProgress(synced).KeysDiffer == 0;
+}
+
+QString KeyDiffersMessage(const TranslationTable& table, int index)
+{
+    if (index >= table.OriginalLines().Count())
+        return QStringLiteral("The original file has no line here.");
+    if (index >= table.NewLines().Count())
+        return QStringLiteral("The translation has no line for the original line's key %1")
+            .arg(Quoted(table.KeyPart(index)));
+    return QStringLiteral("The key differs from the original line's key %1.")
+        .arg(Quoted(table.KeyPart(index)));
+}
+
+FileCheck CheckFile(
+    const QString& originalPath, const QString& translationPath, const ProjectCheckOptions& options)
+{
+    FileCheck check { translationPath, {}, {}, {} };
+    TranslationTable table;
+    check.Failures = Load(table, originalPath, translationPath, MissingTranslation::Fails).Failures;
+    if (!check.Failures.isEmpty())
+        return check;
+    if (options.PreviousOriginal) {
+        table.SetChangedOriginals(
+            FindChangedOriginals(*options.PreviousOriginal, table.OriginalLines().Lines()));
+    }
+    const QHash<int, Problems> consistency = options.Parser
+        ? CheckWithMemory(*options.Parser, table,
+            PairLanguages(*options.Parser, originalPath, table.OriginalLines().Lines(),
+                translationPath, table.NewLines().Lines()),
+            translationPath)
+        : ConsistencyProblems(table);
+    int inconsistent = 0;
+    const std::unique_ptr<Dictionary> dictionary = options.Parser
+        ? SpellingDictionary(*options.Parser, translationPath, table.NewLines().Lines())
+        : nullptr;
+    int unknownWords = 0;
+    for (int index = 0; index < table.EntryCount(); ++index) {
+        if (table.KeyDiffers(index))
+            check.Findings.append({ index + 1, KeyDiffersMessage(table, index) });
+        for (const Problem& problem : table.ProblemsOf(index))
+            check.Findings.append({ index + 1, problem.Message });
+        for (const Problem& problem : consistency.value(index)) {
+            const bool note = problem.Kind == ProblemKind::DiffersFromMemory;
+            check.Findings.append({ index + 1, problem.Message, note });
+            inconsistent += note ? 0 : 1;
+        }
+        const LinePair pair = table.PairAt(index);
+        if (dictionary && pair.HasOwnValue()) {
+            const QString where = translationPath + u':' + QString::number(index + 1) + u':';
+            unknownWords += ReportUnknownWords(*dictionary, where, pair.NewValue());
+        }
+        if (table.OriginalChanged(index)) {
+            ++check.OriginalsChanged;
+            check.Findings.append({ index + 1,
+                QStringLiteral("The original changed since this was translated: %1 \u2192 %2.")
+                    .arg(Quoted(table.PreviousOriginalValue(index).trimmed()),
+                        Quoted(pair.OriginalValue().trimmed())) });
+        }
+    }
+    check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
+    check.Counts = table.CurrentProgress();
+    check.Counts.Problems += unknownWords + inconsistent;
+    return check;
+}
+
+double PercentTranslated(const Progress& progress)
+{
+    return progress.Values == 0 ? 100.0 : 100.0 * progress.Translated / progress.Values;
+}
+
+bool BelowMinimum(const FileCheck& check, const ProjectCheckOptions& options)
+{
+    return check.Failures.isEmpty() && options.MinTranslated
+        && PercentTranslated(check.Counts) < *options.MinTranslated;
+}
+
+int Status(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+{
+    int status = Clean;
+    for (const FileCheck& check : checks) {
+        if (!check.Failures.isEmpty())
+            return Failed;
+        if (check.Counts.KeysDiffer + check.Counts.Problems + check.OriginalsChanged > 0
+            || BelowMinimum(check, options))
+            status = FoundProblems;
+    }
+    return status;
+}
+
+Progress Total(const QList<FileCheck>& checks)
+{
+    Progress total;
+    for (const FileCheck& check : checks)
+        total = total + check.Counts;
+    return total;
+}
+
+QString Summary(const Progress& progress)
+{
+    return DescribeProgress(progress).join(QStringLiteral(", "));
+}
+
+QString Percent(double percent)
+{
+    return QString::number(percent, 'f', 1) + u'%';
+}
+
+void PrintText(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+{
+    const bool several = checks.size() > 1;
+    for (const FileCheck& check : checks) {
+        if (!check.Failures.isEmpty())
+            continue;
+        for (const Finding& finding : check.Findings)
+            Err() << check.Path << ':' << finding.Line
+                  << (finding.Note ? ": note: " : ": warning: ") << finding.Message << '\n';
+        if (BelowMinimum(check, options)) {
+            Err() << check.Path << ": error: " << Percent(PercentTranslated(check.Counts))
+                  << " of the values translated, fewer than the " << Percent(*options.MinTranslated)
+                  << " asked for\n";
+        }
+        QString summary = Summary(check.Counts);
+        if (options.PreviousOriginal)
+            summary += QStringLiteral(", %1 originals changed").arg(check.OriginalsChanged);
+        Err() << (several ? check.Path + QStringLiteral(": ") : QString()) << summary << '\n';
+        if (check.SyncWouldLineUp) {
+            Err() << QStringLiteral("quillomat-cli sync %1 %2 would line the files up by key.")
+                         .arg(options.OriginalPath, check.Path)
+                  << '\n';
+        }
+    }
+    if (several)
+        Err() << "total: " << Summary(Total(checks)) << '\n';
+    Err().flush();
+}
+
+QJsonObject CountsObject(const Progress& progress)
+{
+    return { { QStringLiteral("values"), progress.Values },
+        { QStringLiteral("translated"), progress.Translated },
+        { QStringLiteral("notTranslated"), progress.NotTranslated() },
+        { QStringLiteral("keysDiffer"), progress.KeysDiffer },
+        { QStringLiteral("problems"), progress.Problems },
+        { QStringLiteral("percentTranslated"), PercentTranslated(progress) } };
+}
+
+QJsonObject FileObject(const FileCheck& check, const ProjectCheckOptions& options)
+{
+    if (!check.Failures.isEmpty()) {
+        return { { QStringLiteral("file"), check.Path },
+            { QStringLiteral("error"),
+                check.Failures.first().Path + QStringLiteral(": ")
+                    + check.Failures.first().Reason } };
+    }
+    QJsonObject file = CountsObject(check.Counts);
+    file.insert(QStringLiteral("file"), check.Path);
+    file.insert(QStringLiteral("belowMinimum"), BelowMinimum(check, options));
+    QJsonArray findings;
+    for (const Finding& finding : check.Findings) {
+        findings.append(QJsonObject { { QStringLiteral("line"), finding.Line },
+            { QStringLiteral("message"), finding.Message } });
+    }
+    file.insert(QStringLiteral("findings"), findings);
+    return file;
+}
+
+void PrintJson(
+    const QString& originalPath, const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+{
+    QJsonArray files;
+    for (const FileCheck& check : checks)
+        files.append(FileObject(check, options));
+    QJsonObject document { { QStringLiteral("original"), originalPath },
+        { QStringLiteral("files"), files },
+        { QStringLiteral("total"), CountsObject(Total(checks)) } };
+    if (options.MinTranslated)
+        document.insert(QStringLiteral("minTranslated"), *options.MinTranslated);
+    OutBytes(QJsonDocument(document).toJson());
+}
+
+} // namespace
+
+QStringList TranslationsInFolder(const QString& folder, const QString& originalName)
+{
+    const QString suffix = QFileInfo(originalName).suffix();
+    const QStringList filter { suffix.isEmpty() ? QStringLiteral("*")
+                                                : QStringLiteral("*.") + suffix };
+    QStringList paths;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(filter, QDir::Files, QDir::Name)) {
+        if (name != originalName)
+            paths.append(dir.filePath(name));
+    }
+    return paths;
+}
+
+int CheckProject(const QString& originalPath, const QStringList& translationPaths,
+    const ProjectCheckOptions& options)
+{
+    ProjectCheckOptions withOriginal = options;
+    withOriginal.OriginalPath = originalPath;
+    QList<FileCheck> checks;
+    QList<LoadFailure> failures;
+    for (const QString& path : translationPaths) {
+        checks.append(CheckFile(originalPath, path, withOriginal));
+        // An original that cannot be read fails every pair; it is said once.
+        for (const LoadFailure& failure : checks.last().Failures) {
+            if (std::none_of(failures.begin(), failures.end(),
+                    [&](const LoadFailure& said) { return said.Path == failure.Path; }))
+                failures.append(failure);
+        }
+    }
+    LoadResult unread;
+    unread.Failures = failures;
+    SayFailures(unread);
+    if (options.Json)
+        PrintJson(originalPath, checks, options);
+    else
+        PrintText(checks, withOriginal);
+    return Status(checks, options);
+}

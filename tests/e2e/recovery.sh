@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A crash loses no edit: the real program, in a real X server, takes an edit and is killed with
+# kill -9; started again on the same file it offers the edit back, and Save writes it. Its lock
+# on the file, left behind by the killed process, is taken over without a question.
+# Usage: recovery.sh QUILLOMAT_BINARY OUTPUT_FOLDER
+set -euo pipefail
+
+binary=$1
+out=$2
+mkdir -p "$out"
+rm -f "$out"/*.png
+source "$(dirname "$0")/xsession.sh"
+open_work_folder
+
+start_and_load() {
+  "$binary" "$work/Language.ini" >>"$work/app.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  win=$(window_named "Quillomat  0.1 by Brannock") || fail "the main window did not appear"
+  wait_for "the frame" sh -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
+  click_twips "$win" $((7560 + 500)) $((120 + 120))
+}
+
+start_x_session
+export XDG_DATA_HOME="$work/data"
+printf '[Main]\r\n; Comment line\r\nTitle=Hello\r\nOpen=Open\r\n' >"$work/Language.ini"
+
+# 1. An edit, stored with Enter, and a kill that gives the program no chance to save.
+start_and_load
+xdotool type --delay 20 "Gerettet"
+xdotool key Return
+wait_for "the unsaved edit to be kept" sh -c "ls '$work'/data/quillomat/recovery/*.json"
+import -window root "$out/1-edited.png"
+kill -9 "$app"
+wait "$app" 2>/dev/null || true
+[ ! -e "$work/Language.ini.New" ] || fail "the killed program saved"
+
+# 2. Started again: the edit is offered back; Enter takes it; Save writes it.
+start_and_load
+question=$(window_named "Unsaved changes") || fail "the kept edit was not offered"
+import -window root "$out/2-offered.png"
+xdotool windowactivate --sync "$question" key Return
+wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Unsaved changes\$'"
+click_twips "$win" $((600 + 500)) $((4200 + 120))
+saved=$(window_named "Saved!") || fail "no Saved! message"
+xdotool windowactivate --sync "$saved" key Return
+grep -q "Title=Gerettet" "$work/Language.ini.New" || fail "the recovered edit was not saved"
+! ls "$work"/data/quillomat/recovery/*.json 2>/dev/null || fail "the saved edits are still kept"
+echo "e2e recovery: 1 passed, 0 failed"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "messagebox.h"
+
+#include <QByteArray>
+#include <QList>
+
+// One encoding the user may reopen the files with; only one that reads them exactly can be
+// chosen.
+struct EncodingChoice {
+    QByteArray Name;
+    bool Exact = false;
+};
+
+// The message boxes, and the window's own small modal dialogs that know language files and
+// encodings. Tests put a fake in its place to answer them and read what they asked.
+class Dialogs : public virtual MessageBox {
+public:
+    // A language file the user picks, or nothing when the user cancels.
+    virtual std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) = 0;
+    // A file to save to, or nothing when the user cancels.
+    virtual std::optional<QString> AskSaveFile(QWidget* owner, const QString& startPath) = 0;
+    // The encoding chosen, or nothing when the user cancels.
+    virtual std::optional<QByteArray> ChooseEncoding(
+        QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
+        = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "dialogs.h"
+
+class QtDialogs : public Dialogs, public QtMessageBox {
+public:
+    std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) override;
+    std::optional<QString> AskSaveFile(QWidget* owner, const QString& startPath) override;
+    std::optional<QByteArray> ChooseEncoding(
+        QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current) override;
+};
