@@ -9,8 +9,8 @@
 void Form1::PrepareMemory(const QString& originalPath, const QString& translationPath)
 {
     m_memory.SetPair(PairName(translationPath),
-        { DetectLanguage(originalPath, List1.Lines()).Code,
-            DetectLanguage(translationPath, List2.Lines()).Code });
+        { DetectLanguage(originalPath, m_table.OriginalLines().Lines()).Code,
+            DetectLanguage(translationPath, m_table.NewLines().Lines()).Code });
     QString failure;
     if (TranslationMemory* memory = m_memory.Open(failure))
         m_table.SetSameOnPurpose(memory->SameOnPurpose(m_memory.Pair()));
