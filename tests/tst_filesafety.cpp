@@ -223,7 +223,8 @@ void FileSafetyTest::bringsBackEditsAfterCrash()
     fixture.Click(form.Command4.Widget());
 
     QCOMPARE(Titles(fixture.Messages), QStringList { QStringLiteral("Unsaved changes") });
-    QVERIFY2(fixture.Messages.Shown.value(0).Prompt.startsWith(QStringLiteral("Changes to 2 lines")),
+    QVERIFY2(
+        fixture.Messages.Shown.value(0).Prompt.startsWith(QStringLiteral("Changes to 2 lines")),
         qPrintable(fixture.Messages.Shown.value(0).Prompt));
     QCOMPARE(form.List2.Line(2), broughtBack ? "Title=Gerettet" : "Title=Hallo");
     QCOMPARE(form.List2.Line(3), broughtBack ? "Open=OffenAuch" : "Open=Offen");
