@@ -1,3 +1,5 @@
+#include "clirun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -56,27 +58,6 @@ void WriteFiles(const QTemporaryDir& dir)
     WriteFile(dir, "lang/French.isl", "[A]\nOpen=Open\nSave=Save %s\nQuit=Quitter\n");
     WriteFile(dir, "lang/Spanish.isl", "[A]\nOpen=Abrir\nSave=Guardar\nQuit=Salir\n");
     WriteFile(dir, "lang/readme.txt", "Not a translation\n");
-}
-
-struct CliRun {
-    int Status = -1;
-    QString Output;
-    QString Errors;
-};
-
-CliRun RunCli(const QTemporaryDir& dir, const QStringList& arguments)
-{
-    QProcess cli;
-    cli.setWorkingDirectory(dir.path());
-    // The personal word lists of the test's own.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-    cli.setProcessEnvironment(environment);
-    cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
-    if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit)
-        return {};
-    return { cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-        QString::fromUtf8(cli.readAllStandardError()) };
 }
 
 } // namespace
@@ -234,7 +215,7 @@ void CliTest::reportsAndExits()
 
     QTemporaryDir dir;
     WriteFiles(dir);
-    const CliRun run = RunCli(dir, arguments);
+    const CliRun run = RunCli(dir.path(), arguments);
     QCOMPARE(run.Status, status);
     QCOMPARE(run.Output.split(u'\n'), output);
     // A line ending in "…" stands for its start: the order of Hunspell's later suggestions may
@@ -255,7 +236,7 @@ void CliTest::checksForScripts()
 {
     QTemporaryDir dir;
     WriteFiles(dir);
-    const CliRun run = RunCli(dir,
+    const CliRun run = RunCli(dir.path(),
         { "check", "--folder", "lang", "--original", "Default.isl", "--min-translated", "50",
             "--format=json" });
     QCOMPARE(run.Status, 1);

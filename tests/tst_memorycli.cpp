@@ -1,31 +1,12 @@
+#include "clirun.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 using Commands = QList<QStringList>;
-
-struct Run {
-    int Status = -1;
-    QString Output;
-    QString Errors;
-};
-
-// The real quillomat-cli in `folder`, its user's data folder inside it.
-Run RunCli(const QTemporaryDir& folder, const QStringList& arguments)
-{
-    QProcess cli;
-    cli.setWorkingDirectory(folder.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
-    cli.setProcessEnvironment(environment);
-    cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
-    cli.waitForFinished(30000);
-    return { cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-        QString::fromUtf8(cli.readAllStandardError()) };
-}
 
 void Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
 {
@@ -125,8 +106,8 @@ void MemoryCliTest::runs()
     Write(folder, QStringLiteral("new.de.ini"),
         "[Main]\nOpen=Open the file\nCancel=Anullieren\nHelp=Hilfe\nQuit=Abbruch\n");
     for (const QStringList& command : before)
-        QCOMPARE(RunCli(folder, command).Status, 0);
-    const Run run = RunCli(folder, arguments);
+        QCOMPARE(RunCli(folder.path(), command).Status, 0);
+    const CliRun run = RunCli(folder.path(), arguments);
     QVERIFY2(!run.Errors.contains(QLatin1String("secret")), qPrintable(run.Errors));
     QCOMPARE(run.Status, status);
     QCOMPARE(run.Output.split(u'\n'), output);

@@ -1,3 +1,4 @@
+#include "clirun.h"
 #include "filewatch.h"
 #include "languagefile.h"
 #include "pairlock.h"
@@ -99,7 +100,7 @@ private:
     QByteArray Contents(const QString& name) const;
     // Puts the files of a row in place and gives the output path.
     QString Prepare(Target target);
-    void RunCli(Target target, const QString& output, QString& said, int& status) const;
+    void SyncThroughCli(Target target, const QString& output, QString& said, int& status) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     // The other end of a pipe, or a socket, that a row made.
@@ -306,22 +307,18 @@ void LimitFileSize()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-void SafeWriteTest::RunCli(Target target, const QString& output, QString& said, int& status) const
+void SafeWriteTest::SyncThroughCli(
+    Target target, const QString& output, QString& said, int& status) const
 {
-    QProcess cli;
-    cli.setWorkingDirectory(m_dir->path());
-    if (target == Target::TooLarge)
-        cli.setChildProcessModifier(LimitFileSize);
     const bool inPlace = target == Target::LockedTranslation;
     QStringList arguments { QStringLiteral("sync"), QStringLiteral("Language.ini"),
         QStringLiteral("Language.ini.New") };
     arguments << (inPlace ? QStringList { QStringLiteral("--in-place") }
                           : QStringList { QStringLiteral("-o"), output });
-    cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
-    QVERIFY(cli.waitForFinished(30000));
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    said = QString::fromUtf8(cli.readAllStandardOutput() + cli.readAllStandardError());
-    status = cli.exitCode();
+    const CliRun run = RunCli(m_dir->path(), arguments,
+        target == Target::TooLarge ? std::function<void()>(LimitFileSize) : nullptr);
+    said = run.Output + run.Errors;
+    status = run.Status;
 }
 
 void SafeWriteTest::keepsFilesWhole()
@@ -350,7 +347,7 @@ void SafeWriteTest::keepsFilesWhole()
             setrlimit(RLIMIT_FSIZE, &old);
         status = said.isEmpty() ? 0 : 2;
     } else {
-        RunCli(target, output, said, status);
+        SyncThroughCli(target, output, said, status);
     }
 
     if (!error.isEmpty()) {
@@ -448,11 +445,9 @@ void SafeWriteTest::refusesBinaryData()
     Write(QStringLiteral("Language.ini"), Original);
     const QStringList arguments { QStringLiteral("sync"), QStringLiteral("Language.ini"),
         QStringLiteral("file"), QStringLiteral("--in-place") };
-    QProcess cli;
-    cli.setWorkingDirectory(m_dir->path());
-    cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
-    QVERIFY(cli.waitForFinished(30000));
-    QCOMPARE(cli.exitCode() == 2, !text);
+    const CliRun run = RunCli(m_dir->path(), arguments);
+    QVERIFY(run.Status >= 0);
+    QCOMPARE(run.Status == 2, !text);
     if (!text)
         QCOMPARE(Contents(QStringLiteral("file")), bytes);
 }

@@ -114,7 +114,7 @@ void TestSpelling::wordPositions()
     Dictionary dictionary(SmallDictionary());
     const QList<SpellingWord> unknown = UnknownWords(dictionary, text);
     QCOMPARE(unknown.size(), 1);
-    QCOMPARE(unknown.first(), (SpellingWord { start, length, word }));
+    QCOMPARE(unknown.first(), (SpellingWord { start, length, word, {} }));
 }
 
 void TestSpelling::findsTheDictionaryOfALanguage_data()

@@ -13,7 +13,10 @@ TranslationTable::TranslationTable(QObject* parent)
                 CheckLines(first.row(), last.row());
         });
     connect(&m_newLines, &LineList::modelReset, this, &TranslationTable::CheckAllLines);
-    connect(&m_originalLines, &LineList::modelReset, this, &TranslationTable::CheckAllLines);
+    connect(&m_originalLines, &LineList::modelReset, this, [this] {
+        FindSameOnPurposeLines();
+        CheckAllLines();
+    });
 }
 
 int TranslationTable::SplitPosition(int index) const
@@ -98,8 +101,8 @@ LinePair TranslationTable::PairAt(int index) const
     const bool bothExist
         = index >= 0 && index < m_originalLines.Count() && index < m_newLines.Count();
     pair.KeyMatches = bothExist && pair.New.left(pair.Split) == pair.Original.left(pair.Split);
-    pair.SameOnPurpose = !m_sameOnPurpose.isEmpty() && pair.Split > 0
-        && m_sameOnPurpose.contains({ KeyName(index), pair.OriginalValue().toString() });
+    pair.SameOnPurpose
+        = index >= 0 && index < m_sameOnPurposeLines.size() && m_sameOnPurposeLines.at(index);
     if (pair.KeyMatches) {
         pair.NewSplit = pair.Split;
         pair.SameKey = true;
@@ -130,9 +133,43 @@ void TranslationTable::SetSameOnPurpose(const SameOnPurposeMarks& marks)
     if (marks == m_sameOnPurpose)
         return;
     m_sameOnPurpose = marks;
-    // Checks the lines again and repaints their markers in every view.
-    if (m_newLines.Count() > 0)
-        emit m_newLines.dataChanged(m_newLines.index(0), m_newLines.index(m_newLines.Count() - 1));
+    FindSameOnPurposeLines();
+    RecountLines();
+}
+
+// The marks name keys and original texts, which change only with the original lines: each line
+// learns its mark once, not every time a view paints it.
+void TranslationTable::FindSameOnPurposeLines()
+{
+    m_sameOnPurposeLines.fill(false, m_sameOnPurpose.isEmpty() ? 0 : m_originalLines.Count());
+    for (int index = 0; index < m_sameOnPurposeLines.size(); ++index) {
+        const int split = SplitPosition(index);
+        m_sameOnPurposeLines[index] = split > 0
+            && m_sameOnPurpose.contains(
+                { KeyName(index), m_originalLines.LineRef(index).mid(split) });
+    }
+}
+
+// A change of what the lines count as leaves their problems as they are: the lines are counted
+// again, not checked again.
+void TranslationTable::RecountLines()
+{
+    if (m_batches > 0 || m_lineProgress.size() != EntryCount()) {
+        CheckAllLines();
+    } else {
+        for (int index = 0; index < m_lineProgress.size(); ++index)
+            CountLine(index, PairAt(index));
+        emit ProgressChanged();
+    }
+    RepaintMarkers();
+}
+
+void TranslationTable::RepaintMarkers()
+{
+    if (m_newLines.Count() > 0) {
+        emit m_newLines.dataChanged(m_newLines.index(0), m_newLines.index(m_newLines.Count() - 1),
+            { Qt::ForegroundRole, Qt::BackgroundRole });
+    }
 }
 
 bool TranslationTable::KeyMatches(int index) const
@@ -162,8 +199,7 @@ LineMarker TranslationTable::MarkerOf(int index) const
 void TranslationTable::SetChangedOriginals(const QHash<int, QString>& previousTexts)
 {
     m_previousOriginals = previousTexts;
-    if (m_newLines.Count() > 0)
-        emit m_newLines.dataChanged(m_newLines.index(0), m_newLines.index(m_newLines.Count() - 1));
+    RepaintMarkers();
 }
 
 bool TranslationTable::OriginalChanged(int index) const

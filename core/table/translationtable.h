@@ -149,6 +149,9 @@ signals:
 private:
     void CheckLines(int first, int last);
     void CountLine(int index, const LinePair& pair);
+    void FindSameOnPurposeLines();
+    void RecountLines();
+    void RepaintMarkers();
     Problems FindProblems(const LinePair& pair, class Encodability& encodability) const;
     void CheckAllLines();
 
@@ -157,6 +160,7 @@ private:
     bool m_modified = false;
     FileFormat m_newFormat;
     SameOnPurposeMarks m_sameOnPurpose;
+    QVector<bool> m_sameOnPurposeLines;
     QVector<Problems> m_problems;
     QHash<int, QString> m_previousOriginals;
     QVector<Progress> m_lineProgress;

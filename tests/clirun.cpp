@@ -1,0 +1,22 @@
+#include "clirun.h"
+
+#include <QDir>
+#include <QProcess>
+
+CliRun RunCli(
+    const QString& folder, const QStringList& arguments, const std::function<void()>& inChild)
+{
+    QProcess cli;
+    cli.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(
+        QStringLiteral("XDG_DATA_HOME"), QDir(folder).filePath(QStringLiteral("data")));
+    cli.setProcessEnvironment(environment);
+    if (inChild)
+        cli.setChildProcessModifier(inChild);
+    cli.start(QStringLiteral(QUILLOMAT_CLI), arguments);
+    if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+        QString::fromUtf8(cli.readAllStandardError()) };
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct CliRun {
+    // -1 when the program did not end by itself.
+    int Status = -1;
+    QString Output;
+    QString Errors;
+};
+
+// The real quillomat-cli, run in `folder` with the user's data folder inside it, so that no test
+// reads or writes a real memory or word list. `inChild` runs in the child before the program
+// starts (a resource limit, say).
+CliRun RunCli(
+    const QString& folder, const QStringList& arguments, const std::function<void()>& inChild = {});
