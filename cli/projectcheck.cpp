@@ -112,7 +112,8 @@ FileCheck CheckFile(
         const LinePair pair = table.PairAt(index);
         if (dictionary && pair.HasOwnValue()) {
             const QString where = translationPath + u':' + QString::number(index + 1) + u':';
-            unknownWords += ReportUnknownWords(*dictionary, where, pair.NewValue());
+            unknownWords
+                += ReportUnknownWords(*dictionary, where, pair.NewValue(), pair.OriginalValue());
         }
         if (table.OriginalChanged(index)) {
             ++check.OriginalsChanged;

@@ -78,9 +78,10 @@ std::unique_ptr<Dictionary> SpellingDictionary(
     return dictionary;
 }
 
-int ReportUnknownWords(Dictionary& dictionary, const QString& where, QStringView value)
+int ReportUnknownWords(
+    Dictionary& dictionary, const QString& where, QStringView value, QStringView original)
 {
-    const QList<SpellingWord> unknown = UnknownWords(dictionary, value);
+    const QList<SpellingWord> unknown = UnknownWords(dictionary, value, {}, original);
     for (const SpellingWord& word : unknown) {
         const QStringList suggestions = dictionary.Suggestions(word.Text).mid(0, SuggestionsShown);
         Err() << where << " warning: unknown word " << Quoted(word.Text);

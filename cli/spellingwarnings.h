@@ -22,4 +22,5 @@ std::unique_ptr<Dictionary> SpellingDictionary(
 
 // Prints "WHERE warning: unknown word “Fehlr” (Fehler?)" for each unknown word of `value`;
 // gives how many there were.
-int ReportUnknownWords(Dictionary& dictionary, const QString& where, QStringView value);
+int ReportUnknownWords(
+    Dictionary& dictionary, const QString& where, QStringView value, QStringView original);

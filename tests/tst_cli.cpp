@@ -41,6 +41,8 @@ void WriteFiles(const QTemporaryDir& dir)
         "ffnen\r\nTitle=Kopieren\r\nEnde=Beenden\r\n");
     WriteFile(dir, "clean.ini", "[A]\nOpen=Open\nSave=Save\n");
     WriteFile(dir, "clean.ini.New", "[A]\nOpen=Offnen\nSave=Sichern\n");
+    WriteFile(dir, "settings.isl", "[LangOptions]\nLanguageName=English\n;DialogFontSize=8\n");
+    WriteFile(dir, "settings.isl.New", "[LangOptions]\nLanguageName=Deutsch\n;DialogFontSize=8\n");
     WriteFile(dir, "moved.ini", "[A]\nSave=Sichern\nOpen=Offnen\n");
     WriteFile(dir, "previous.ini", "[A]\nOpen=Open\nSave=Store\n");
     WriteFile(dir, "de.ini", "[A]\nOpen=&Open the file\nError=Error %s\nQuit=Quit\nHelp=Help\n");
@@ -74,6 +76,9 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("clean translation")
         << QStringList { "check", "clean.ini" } << 0 << nothing
         << QStringList { "2 of 2 values translated, 0 keys differ, 0 problems" };
+    QTest::newRow("commented-out setting is no value")
+        << QStringList { "check", "settings.isl" } << 0 << nothing
+        << QStringList { "1 of 1 values translated, 0 keys differ, 0 problems" };
     QTest::newRow("problems with their lines")
         << QStringList { "check", "Language.ini" } << 1 << nothing
         << QStringList { u"Language.ini.New:3: warning: Placeholder “%s” is missing."_qs,

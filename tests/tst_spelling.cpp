@@ -11,6 +11,8 @@ class TestSpelling : public QObject {
 private slots:
     void unknownWords_data();
     void unknownWords();
+    void leavesWordsOfTheOriginal_data();
+    void leavesWordsOfTheOriginal();
     void wordPositions_data();
     void wordPositions();
     void findsTheDictionaryOfALanguage_data();
@@ -86,6 +88,43 @@ void TestSpelling::unknownWords()
     for (const SpellingWord& word : UnknownWords(dictionary, text))
         found.append(word.Text);
     QCOMPARE(found.join(u'|'), unknown.join(u'|'));
+}
+
+void TestSpelling::leavesWordsOfTheOriginal_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("unknown");
+
+    const QStringList none;
+    QTest::newRow("name the program fills in") << "Welcome to the [name] wizard"
+                                               << "Die [name] Datei" << none;
+    QTest::newRow("product name kept") << "Open Fooble"
+                                       << "Fooble öffnen" << none;
+    QTest::newRow("part of a compound kept") << "Fooble error"
+                                             << "Fooble-Fehler" << none;
+    QTest::newRow("only a piece of an original word")
+        << "Datteifile"
+        << "Dattei öffnen" << QStringList { "Dattei" };
+    QTest::newRow("other case than the original") << "Open fooble"
+                                                  << "Fooble öffnen" << QStringList { "Fooble" };
+    QTest::newRow("misspelling beside a kept name") << "Open Fooble"
+                                                    << "Fooble Dattei" << QStringList { "Dattei" };
+}
+
+// Words the translation shares with its original are names and terms kept on purpose, not
+// misspellings.
+void TestSpelling::leavesWordsOfTheOriginal()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, text);
+    QFETCH(QStringList, unknown);
+
+    Dictionary dictionary(SmallDictionary());
+    QStringList found;
+    for (const SpellingWord& word : UnknownWords(dictionary, text, {}, original))
+        found.append(word.Text);
+    QCOMPARE(found, unknown);
 }
 
 void TestSpelling::wordPositions_data()

@@ -117,6 +117,11 @@ void TestSpellingWindow::underlinesUnknownWordsAsTheUserTypes()
     QCOMPARE(form.Text4.Underlined(), (QList<TextRange> { { 0, 2 }, { 4, 6 } }));
     form.Text4.Undo();
     QCOMPARE(form.Text4.Text(), QStringLiteral("Die &Dattei %s"));
+
+    // A word of the original value ("Open the file") is kept on purpose.
+    fixture.Key(form.Text4.Widget(), Qt::Key_End);
+    fixture.Type(form.Text4.Widget(), QStringLiteral(" file"));
+    QCOMPARE(form.Text4.Underlined(), (QList<TextRange> { { 5, 6 } }));
 }
 
 void TestSpellingWindow::committedLineIsCheckedAtOnce()

@@ -313,6 +313,8 @@ void TranslationTableTest::marksWhatNeedsWork_data()
                                    << "; Notiz" << LineMarker::None;
     QTest::newRow("translated comment with equals sign") << "; use = here"
                                                          << "# verwende = hier" << LineMarker::None;
+    QTest::newRow("commented-out setting") << ";WelcomeFontName=Verdana"
+                                           << ";WelcomeFontName=Verdana" << LineMarker::None;
     QTest::newRow("comment beside an empty line") << "; use = here"
                                                   << "" << LineMarker::None;
     QTest::newRow("comment beside a key line") << "; a=b"

@@ -113,8 +113,10 @@ void TranslationSpelling::CheckAllLater()
     QList<SpellingJob> jobs;
     const int count = m_table.NewLines().Count();
     for (int index = 0; index < count; ++index) {
-        if (const std::optional<int> start = TranslatedValueStart(m_table, index))
-            jobs.append({ index, m_table.NewLines().LineRef(index), *start });
+        if (const std::optional<int> start = TranslatedValueStart(m_table, index)) {
+            jobs.append({ index, m_table.NewLines().LineRef(index), *start,
+                m_table.PairAt(index).OriginalValue().toString() });
+        }
     }
     m_running = true;
     m_background.Start(m_files, jobs, m_ignored);
@@ -139,7 +141,8 @@ void TranslationSpelling::CheckLineNow(int index)
     const QString& line = m_table.NewLines().LineRef(index);
     const std::optional<int> start = TranslatedValueStart(m_table, index);
     m_table.SetProblemsOfKind(index, line, ProblemKind::Spelling,
-        start ? SpellingProblems(*m_dictionary, QStringView(line).mid(*start), m_ignored)
+        start ? SpellingProblems(*m_dictionary, QStringView(line).mid(*start), m_ignored,
+            m_table.PairAt(index).OriginalValue())
               : Problems());
 }
 
@@ -174,7 +177,7 @@ void TranslationSpelling::UnderlineEdit()
         return;
     }
     QList<TextRange> ranges;
-    for (const SpellingWord& word : UnknownWords(*m_dictionary, text, m_ignored))
+    for (const SpellingWord& word : UnknownWords(*m_dictionary, text, m_ignored, m_original.Text()))
         ranges.append({ int(word.Start), int(word.Length) });
     m_edit.SetUnderlined(ranges);
 }
@@ -183,7 +186,8 @@ std::optional<SpellingWord> TranslationSpelling::UnknownWordAt(int position)
 {
     if (!m_dictionary || m_edit.Locked())
         return std::nullopt;
-    for (const SpellingWord& word : UnknownWords(*m_dictionary, m_edit.Text(), m_ignored)) {
+    for (const SpellingWord& word :
+        UnknownWords(*m_dictionary, m_edit.Text(), m_ignored, m_original.Text())) {
         if (position >= word.Start && position <= word.Start + word.Length)
             return word;
     }

@@ -23,7 +23,7 @@ QList<Translated> TranslatedEntries(const TranslationTable& table)
     const int count = qMin(table.OriginalLines().Count(), table.NewLines().Count());
     for (int index = 0; index < count; ++index) {
         const LinePair pair = table.PairAt(index);
-        if (pair.Split > 0 && pair.KeyMatches && !pair.NotTranslated()
+        if (pair.CountsAsValue() && pair.KeyMatches && !pair.NotTranslated()
             && !pair.OriginalValue().trimmed().isEmpty())
             entries.append({ index, pair.OriginalValue().toString(), pair.NewValue().toString() });
     }

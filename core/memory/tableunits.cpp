@@ -25,7 +25,7 @@ QList<MemoryUnit> TranslatedUnits(
     const int count = qMin(table.OriginalLines().Count(), table.NewLines().Count());
     for (int index = 0; index < count; ++index) {
         const LinePair pair = table.PairAt(index);
-        if (pair.Split > 0 && pair.KeyMatches) {
+        if (pair.CountsAsValue() && pair.KeyMatches) {
             AddUnit(units, pair.Original.left(pair.Split - 1), pair.OriginalValue(),
                 pair.NewValue(), languages, file);
         }

@@ -76,8 +76,8 @@ void BackgroundSpelling::Start(
             for (qsizetype i = 0; dictionary && i < jobs.size() && !*stopped; ++i) {
                 const SpellingJob& job = jobs.at(i);
                 batch.append({ job.Index, job.Line,
-                    SpellingProblems(
-                        *dictionary, QStringView(job.Line).mid(job.ValueStart), ignored) });
+                    SpellingProblems(*dictionary, QStringView(job.Line).mid(job.ValueStart),
+                        ignored, job.Original) });
                 if (batch.size() == BatchSize || i + 1 == jobs.size()) {
                     Post(receiver, stopped,
                         [results = std::exchange(batch, {})](

@@ -12,11 +12,13 @@
 
 class Dictionary;
 
-// One value to check: the whole line as it was when the check began, and where its value starts.
+// One value to check: the whole line as it was when the check began, where its value starts,
+// and the original value, whose words are no misspellings.
 struct SpellingJob {
     int Index = 0;
     QString Line;
     int ValueStart = 0;
+    QString Original;
 };
 
 struct SpellingResult {

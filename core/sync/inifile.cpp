@@ -30,11 +30,6 @@ bool IsBlankLine(QStringView line)
     return ParseIniLine(line).Kind == IniLineKind::Blank;
 }
 
-bool IsCommentLine(QStringView line)
-{
-    return ParseIniLine(line).Kind == IniLineKind::Comment;
-}
-
 bool HasComment(const QStringList& lines, int end)
 {
     return std::any_of(lines.cbegin(), lines.cbegin() + end, IsCommentLine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "iniline.h"
 #include "syncbykey.h"
 
 #include <QHash>
@@ -20,7 +21,6 @@ struct IniFile {
 IniFile ParseIniFile(const QStringList& lines);
 
 bool IsBlankLine(QStringView line);
-bool IsCommentLine(QStringView line);
 bool HasComment(const QStringList& lines, int end);
 
 // Names of one kind (keys with their sections, or sections), each to be taken once: the exact

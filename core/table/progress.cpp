@@ -16,7 +16,7 @@ Progress ProgressOf(const LinePair& pair, int problems)
     progress.Problems = problems;
     if (!pair.SameKey) {
         progress.KeysDiffer = 1;
-    } else if (pair.HasValues) {
+    } else if (pair.CountsAsValue()) {
         progress.Values = 1;
         progress.Translated = pair.NotTranslated() ? 0 : 1;
     }

@@ -83,7 +83,7 @@ std::optional<QString> TranslationTable::KeyReplacedByCommit(int index, const QS
 
 bool LinePair::NotTranslated() const
 {
-    if (!HasValues)
+    if (!CountsAsValue())
         return false;
     const QStringView originalValue = OriginalValue();
     return !SameOnPurpose && !IsEmptyValue(originalValue)
@@ -98,6 +98,7 @@ LinePair TranslationTable::PairAt(int index) const
     pair.Original = m_originalLines.LineRef(index);
     pair.New = m_newLines.LineRef(index);
     pair.Split = SplitPosition(index);
+    pair.Commented = pair.Split > 0 && IsCommentLine(pair.Original);
     const bool bothExist
         = index >= 0 && index < m_originalLines.Count() && index < m_newLines.Count();
     pair.KeyMatches = bothExist && pair.New.left(pair.Split) == pair.Original.left(pair.Split);
@@ -204,7 +205,7 @@ void TranslationTable::SetChangedOriginals(const QHash<int, QString>& previousTe
 
 bool TranslationTable::OriginalChanged(int index) const
 {
-    return m_previousOriginals.contains(index) && PairAt(index).HasValues;
+    return m_previousOriginals.contains(index) && PairAt(index).CountsAsValue();
 }
 
 QString TranslationTable::PreviousOriginalValue(int index) const

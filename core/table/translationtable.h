@@ -54,9 +54,13 @@ struct LinePair {
     // whose keys differ only in the blanks around them, or the original line is a comment and
     // the new one no key line. Comment lines never have a key that differs.
     bool SameKey = false;
-    // Both lines hold a value of the same key, which counts and is checked.
+    // Both lines hold a value of the same key.
     bool HasValues = false;
+    // The original line is a comment ("; Key=Value" included): readers skip it, so its value,
+    // editable as it is, is neither counted nor checked.
+    bool Commented = false;
 
+    bool CountsAsValue() const { return HasValues && !Commented; }
     QStringView OriginalValue() const { return Original.mid(Split); }
     QStringView NewValue() const { return New.mid(NewSplit); }
     // An entry whose value is still the original one, or empty where the original's is not; an
@@ -64,7 +68,7 @@ struct LinePair {
     bool NotTranslated() const;
     // Values of the same key that differ: the new value is the one the checks look at, in the
     // translation's language.
-    bool HasOwnValue() const { return HasValues && NewValue() != OriginalValue(); }
+    bool HasOwnValue() const { return CountsAsValue() && NewValue() != OriginalValue(); }
 };
 
 // The lines of the original file and of its translation, paired by index. The key part of an

@@ -6,7 +6,7 @@ IniLine ParseIniLine(QStringView line)
     IniLine parsed;
     if (text.isEmpty())
         return parsed;
-    if (text.front() == u';' || text.front() == u'#') {
+    if (IsCommentLine(text)) {
         parsed.Kind = IniLineKind::Comment;
         return parsed;
     }
@@ -27,4 +27,13 @@ IniLine ParseIniLine(QStringView line)
     parsed.Kind = IniLineKind::Key;
     parsed.Name = line.first(parsed.Split).trimmed();
     return parsed;
+}
+
+bool IsCommentLine(QStringView line)
+{
+    for (const QChar c : line) {
+        if (!c.isSpace())
+            return c == u';' || c == u'#';
+    }
+    return false;
 }

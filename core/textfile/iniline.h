@@ -28,3 +28,6 @@ struct IniLine {
 };
 
 IniLine ParseIniLine(QStringView line);
+
+// A comment line, "; Key=Value" included: readers skip it, so a value in it is no setting.
+bool IsCommentLine(QStringView line);
