@@ -31,6 +31,11 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QStringList> ChooseLanguages(
+        QWidget*, const LanguagePick&, const LanguagePick&) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "translationmemory.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -66,22 +68,29 @@ QTemporaryDir& Folder()
     return folder;
 }
 
-// Kept across runs in the build folder: filling it takes a minute.
+// Kept across runs in the build folder: filling it takes a minute. Made under another name
+// first, so a run cut short leaves no half memory behind; a memory kept from an older version
+// of the program is brought up to date when opened.
 QString MillionUnitMemory()
 {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/million.sqlite");
-    TranslationMemory memory;
-    if (memory.Open(ParseMemoryLocation(path)))
-        qFatal("cannot open %s", qPrintable(path));
-    if (memory.Stats().value(0).Units < LookupUnits) {
+    if (QFileInfo::exists(path))
+        return path;
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    {
+        TranslationMemory memory;
+        if (memory.Open(ParseMemoryLocation(partial)))
+            qFatal("cannot open %s", qPrintable(partial));
         Sentences sentences;
         for (int i = 0; i < LookupUnits / ImportUnits; ++i)
             memory.Add(sentences.Units(ImportUnits));
     }
+    QFile::rename(partial, path);
     return path;
 }
 
-// Texts a translator looks up: originals with one word changed, and sentences never seen.
+// Texts a translator looks up: originals the memory holds, and the same with one word changed.
 QStringList Queries()
 {
     Sentences sentences;
@@ -99,7 +108,8 @@ void BM_Lookup(benchmark::State& state)
 {
     static const QString path = MillionUnitMemory();
     TranslationMemory memory;
-    memory.Open(ParseMemoryLocation(path));
+    if (memory.Open(ParseMemoryLocation(path)))
+        qFatal("cannot open %s", qPrintable(path));
     const QStringList queries = Queries();
     qsizetype next = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "suggestionswindow.h"
 #include "translationmemory.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QPainter>
@@ -33,6 +34,12 @@ int main(int argc, char** argv)
         "Quit=Quit\r\n",
         "[Main]\r\nTitle=Bildbetrachter\r\nOpenFiles=Open the selected file\r\nSave=Speichern\r\n"
         "Quit=Quit\r\n");
+    // Files named Language.ini tell no language: the user picks the pair's once.
+    fixture.Messages.LanguageAnswers = { { QStringLiteral("en"), QStringLiteral("de") } };
+    for (QAction* action : form.List2.Widget()->actions()) {
+        if (action->text() == QStringLiteral("Languages of this pair\u2026"))
+            action->trigger();
+    }
     fixture.Key(form.Text4.Widget(), Qt::Key_M, Qt::ControlModifier);
     auto* suggestions = form.findChild<SuggestionsWindow*>();
     QTest::qWaitFor([&] { return suggestions->List()->count() > 1; }, 10000);

@@ -56,6 +56,15 @@ std::optional<QByteArray> FakeMessageBox::ChooseEncoding(
     return EncodingAnswers.takeFirst();
 }
 
+std::optional<QStringList> FakeMessageBox::ChooseLanguages(
+    QWidget*, const LanguagePick& original, const LanguagePick& translation)
+{
+    OfferedLanguages = { original, translation };
+    if (LanguageAnswers.isEmpty())
+        return std::nullopt;
+    return LanguageAnswers.takeFirst();
+}
+
 FormFixture::FormFixture()
 {
     Program.Folder = m_dir.path();

@@ -48,6 +48,10 @@ public:
     // Chooses the first answer queued (cancels when none is) and keeps what was offered.
     std::optional<QByteArray> ChooseEncoding(
         QWidget*, const QList<EncodingChoice>& choices, const QByteArray& current) override;
+    // Keeps what each file tells and what was picked; gives the first answer queued (cancels
+    // when none is).
+    std::optional<QStringList> ChooseLanguages(
+        QWidget*, const LanguagePick& original, const LanguagePick& translation) override;
 
     QList<ShownMessage> Shown;
     QList<int> Answers;
@@ -64,6 +68,8 @@ public:
     QList<EncodingChoice> OfferedEncodings;
     QByteArray CurrentEncoding;
     QList<QByteArray> EncodingAnswers;
+    QList<LanguagePick> OfferedLanguages;
+    QList<QStringList> LanguageAnswers;
 };
 
 // One window on the offscreen platform with its language files in a folder of its own.

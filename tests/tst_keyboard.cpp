@@ -204,12 +204,12 @@ void KeyboardTest::statusLineFollowsTheWork()
     fixture.Click(form.Command4.Widget());
     QVERIFY(form.StatusLine.Widget()->isVisible());
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"3 of 4 values translated · 1 key differs · 1 problem · UTF-8, LF"_qs);
+        u"3 of 4 values translated · 1 key differs · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     form.List1.SetSelected(2);
     fixture.TypeAndEnter(QStringLiteral("Öffnen"));
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"4 of 4 values translated · 1 key differs · 1 problem · UTF-8, LF"_qs);
+        u"4 of 4 values translated · 1 key differs · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     fixture.Messages.Answers = { MessageBox::Ok };
     for (QAction* action : form.List1.Widget()->actions()) {
@@ -217,13 +217,13 @@ void KeyboardTest::statusLineFollowsTheWork()
             action->trigger();
     }
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"5 of 5 values translated · 0 keys differ · 1 problem · UTF-8, LF"_qs);
+        u"5 of 5 values translated · 0 keys differ · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     fixture.Messages.Answers = { MessageBox::Ok };
     fixture.Messages.EncodingAnswers = { QByteArrayLiteral("windows-1252") };
     fixture.Key(form.Text4.Widget(), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"3 of 4 values translated · 1 key differs · 1 problem · windows-1252, LF"_qs);
+        u"3 of 4 values translated · 1 key differs · 1 problem · windows-1252, LF · language unknown (Languages of this pair…)"_qs);
 }
 
 void KeyboardTest::shortcutsListed()

@@ -10,6 +10,9 @@ private slots:
     void fromDeclarations_data();
     void fromDeclarations();
     void pathComesBeforeDeclarations();
+    void pickComesLast_data();
+    void pickComesLast();
+    void offersEveryLanguageOnce();
 };
 
 void TestLanguage::fromPath_data()
@@ -128,6 +131,49 @@ void TestLanguage::pathComesBeforeDeclarations()
     QCOMPARE(DetectLanguage(QStringLiteral("fr.ini"), lines).Code, QStringLiteral("fr"));
     QCOMPARE(DetectLanguage(QStringLiteral("strings.ini"), lines).Code, QStringLiteral("de"));
     QVERIFY(!DetectLanguage(QStringLiteral("strings.ini"), {}).isKnown());
+}
+
+void TestLanguage::pickComesLast_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("the name wins over a pick") << "fr.ini" << QStringList {} << "de"
+                                               << "fr";
+    QTest::newRow("a declaration wins over a pick")
+        << "strings.ini" << QStringList { "LanguageName=Deutsch" } << "ru"
+        << "de";
+    QTest::newRow("the pick when nothing tells")
+        << "strings.ini" << QStringList { "Open=Ouvrir" } << "pt_BR"
+        << "pt_BR";
+    QTest::newRow("nothing picked") << "strings.ini" << QStringList {} << ""
+                                    << "";
+    QTest::newRow("a pick of no language") << "strings.ini" << QStringList {} << "xx_YY"
+                                           << "";
+}
+
+void TestLanguage::pickComesLast()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, picked);
+    QFETCH(QString, code);
+
+    QCOMPARE(DetectLanguage(path, lines, picked).Code, code);
+}
+
+void TestLanguage::offersEveryLanguageOnce()
+{
+    const QList<Language> languages = PickableLanguages();
+    QVERIFY(languages.size() > 100);
+    QStringList codes;
+    for (const Language& language : languages)
+        codes.append(language.Code);
+    QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), codes.size());
+    for (const char* code : { "de", "ja", "pt", "ru", "zh" })
+        QVERIFY2(codes.contains(QLatin1String(code)), code);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

@@ -1,9 +1,11 @@
 #include "formfixture.h"
+#include "languagesdialog.h"
 #include "suggestionswindow.h"
 #include "tableunits.h"
 #include "translationmemory.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
@@ -55,6 +57,8 @@ private slots:
     void marksSameOnPurpose();
     void learnsWhatASaveWrites();
     void refusesAPasswordInTheSettings();
+    void usesTheLanguagesPickedForThePair();
+    void offersToPickOnlyUntoldLanguages();
 };
 
 void SuggestionsTest::windowFollowsTheLine()
@@ -154,6 +158,54 @@ void SuggestionsTest::refusesAPasswordInTheSettings()
     fixture.Messages.TextAnswers = { QStringLiteral("postgresql://anna@db.example/team") };
     Trigger(form, QStringLiteral("Translation memory\u2026"));
     QCOMPARE(WindowMemory::SavedLocation(), QStringLiteral("postgresql://anna@db.example/team"));
+}
+
+// Files named and declaring nothing: the memory offers units of any language until the user
+// picks the pair's, and then those alone, in this session and the next Load.
+void SuggestionsTest::usesTheLanguagesPickedForThePair()
+{
+    FormFixture fixture;
+    FillMemory();
+    TranslationMemory memory;
+    QVERIFY(!memory.Open(ParseMemoryLocation({})));
+    QVERIFY(!memory.Add({ { QStringLiteral("Cancel"), QStringLiteral("Annuler"),
+        QStringLiteral("en"), QStringLiteral("fr"), {}, {}, QDateTime::currentDateTimeUtc() } }));
+    Form1& form = fixture.StartLoaded(Original);
+    const QString unknown = QStringLiteral("language unknown (Languages of this pair\u2026)");
+    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
+    QVERIFY(form.StatusLine.Widget()->text().contains(unknown));
+
+    fixture.Messages.LanguageAnswers = { { QStringLiteral("en"), QStringLiteral("fr") } };
+    Trigger(form, QStringLiteral("Languages of this pair\u2026"));
+    QVERIFY(!fixture.Messages.OfferedLanguages.value(1).Told.isKnown());
+    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
+    QVERIFY(!form.StatusLine.Widget()->text().contains(unknown));
+    fixture.Key(form.Text4.Widget(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(form.Text4.Text(), QStringLiteral("Cancel"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(form.Text4.Text(), QStringLiteral("Annuler"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier);
+
+    form.Command4.Widget()->click();
+    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
+    QVERIFY(!form.StatusLine.Widget()->text().contains(unknown));
+    Trigger(form, QStringLiteral("Languages of this pair\u2026"));
+    QCOMPARE(fixture.Messages.OfferedLanguages.value(1).Picked, QStringLiteral("fr"));
+}
+
+void SuggestionsTest::offersToPickOnlyUntoldLanguages()
+{
+    LanguagesDialog dialog({ LanguageFromCode(u"en"), {} }, { {}, QStringLiteral("fr") });
+    QVERIFY(!dialog.OriginalBox()->isEnabled());
+    QCOMPARE(dialog.OriginalBox()->currentText(), QStringLiteral("English"));
+    QVERIFY(dialog.TranslationBox()->isEnabled());
+    QCOMPARE(dialog.TranslationBox()->currentText(), QStringLiteral("French"));
+    QCOMPARE(dialog.Chosen(), (QStringList { QString(), QStringLiteral("fr") }));
+    dialog.TranslationBox()->setCurrentIndex(
+        dialog.TranslationBox()->findData(QStringLiteral("de")));
+    QCOMPARE(dialog.Chosen(), (QStringList { QString(), QStringLiteral("de") }));
+    dialog.TranslationBox()->setCurrentIndex(0);
+    QCOMPARE(dialog.Chosen(), (QStringList { QString(), QString() }));
 }
 
 QTEST_MAIN(SuggestionsTest)

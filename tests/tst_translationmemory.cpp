@@ -22,6 +22,23 @@ QStringList Lines(const Suggestions& suggestions)
     return lines;
 }
 
+// Changes a memory file as an older or newer version of the program would have left it.
+bool RunBehindTheMemory(const QString& path, const QStringList& statements)
+{
+    bool ran = true;
+    {
+        QSqlDatabase database
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        database.setDatabaseName(path);
+        ran = database.open();
+        for (const QString& statement : statements)
+            ran = ran && QSqlQuery(database).exec(statement);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return ran;
+}
+
 } // namespace
 
 class TranslationMemoryTest : public QObject {
@@ -32,6 +49,9 @@ private slots:
     void createsAPrivateFileOnFirstUse();
     void looksUp_data();
     void looksUp();
+    void findsACloseUnitAmongMany_data();
+    void findsACloseUnitAmongMany();
+    void upgradesAMemoryWithoutTrigramCounts();
     void keepsEachUnitOnce();
     void findsExactTranslations();
     void keepsMarksAcrossSessions();
@@ -112,6 +132,56 @@ void TranslationMemoryTest::looksUp()
     QCOMPARE(Lines(memory.Lookup(text, languages)), expected);
 }
 
+void TranslationMemoryTest::findsACloseUnitAmongMany_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a word changed") << "Remove the selected bookmarks from the list"
+                                    << "97 Lesezeichen aus der Liste entfernen";
+    QTest::newRow("a typo in the only rare word") << "Rewove the selected bookmark from the list"
+                                                  << "97 Lesezeichen aus der Liste entfernen";
+}
+
+// Thousands of units of the text's very length share most of its words: the one close unit
+// must still be among the few the lookup scores.
+void TranslationMemoryTest::findsACloseUnitAmongMany()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
+    QList<MemoryUnit> units;
+    for (int i = 0; i < 3000; ++i) {
+        units.append(Unit(
+            QStringLiteral("Select the bookmark %1 from the list").arg(i, 9, 10, QLatin1Char('0')),
+            QStringLiteral("Lesezeichen %1 auswählen").arg(i)));
+    }
+    units.append(Unit(QStringLiteral("Remove the selected bookmark from the list"),
+        QStringLiteral("Lesezeichen aus der Liste entfernen")));
+    QCOMPARE(memory.Add(units), std::nullopt);
+    QCOMPARE(Lines(memory.Lookup(text, { QStringLiteral("en"), QStringLiteral("de") }, 1)),
+        QStringList { expected });
+}
+
+void TranslationMemoryTest::upgradesAMemoryWithoutTrigramCounts()
+{
+    {
+        TranslationMemory memory;
+        QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
+        QCOMPARE(
+            memory.Add({ Unit(QStringLiteral("Open the file"), QStringLiteral("Datei öffnen")) }),
+            std::nullopt);
+    }
+    QVERIFY(RunBehindTheMemory(m_path,
+        { QStringLiteral("DROP TABLE trigram_units"), QStringLiteral("PRAGMA user_version = 1") }));
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
+    QCOMPARE(Lines(memory.Lookup(
+                 QStringLiteral("Open the files"), { QStringLiteral("en"), QStringLiteral("de") })),
+        QStringList { "92 Datei öffnen" });
+}
+
 void TranslationMemoryTest::keepsEachUnitOnce()
 {
     TranslationMemory memory;
@@ -169,15 +239,7 @@ void TranslationMemoryTest::refusesANewerSchema()
         TranslationMemory memory;
         QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
     }
-    {
-        QSqlDatabase database
-            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        database.setDatabaseName(m_path);
-        QVERIFY(database.open());
-        QSqlQuery(QStringLiteral("PRAGMA user_version = 99"), database);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    QVERIFY(RunBehindTheMemory(m_path, { QStringLiteral("PRAGMA user_version = 99") }));
     TranslationMemory memory;
     QVERIFY(memory.Open(ParseMemoryLocation(m_path))
                 .value_or(QString())

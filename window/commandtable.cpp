@@ -80,6 +80,8 @@ const QList<CommandRow>& Form1::Commands()
             &Form1::ToggleSameOnPurpose, true, true, W, nullptr },
         { QT_TR_NOOP("Translation memory\u2026"), QKeySequence(), &Form1::ChooseMemoryLocation,
             false, true, W, nullptr },
+        { QT_TR_NOOP("Languages of this pair\u2026"), QKeySequence(), &Form1::ChooseLanguages, true,
+            true, W, nullptr },
         { QT_TR_NOOP("Open\u2026"), QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::ShowOpenDialog,
             false, false, W, QT_TR_NOOP("open another original file") },
         { QT_TR_NOOP("Open translation\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language.h"
 #include "messagebox.h"
 
 #include <QByteArray>
@@ -10,6 +11,13 @@
 struct EncodingChoice {
     QByteArray Name;
     bool Exact = false;
+};
+
+// One file's language as the pair's languages are asked: the one its name or lines tell, else
+// the code the user picked before (empty when none was).
+struct LanguagePick {
+    Language Told;
+    QString Picked;
 };
 
 // The message boxes, and the window's own small modal dialogs that know language files and
@@ -23,5 +31,10 @@ public:
     // The encoding chosen, or nothing when the user cancels.
     virtual std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
+        = 0;
+    // The codes picked for the original and the translation, in that order, for the files whose
+    // language is not told (empty for none); nothing when the user cancels.
+    virtual std::optional<QStringList> ChooseLanguages(
+        QWidget* owner, const LanguagePick& original, const LanguagePick& translation)
         = 0;
 };

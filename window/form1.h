@@ -142,6 +142,11 @@ private:
     void ToggleSameOnPurpose();
     void RememberSaved();
     void ChooseMemoryLocation();
+    std::pair<LanguagePick, LanguagePick> LanguagePicks(
+        const QString& originalPath, const QString& translationPath) const;
+    LanguagePair PairLanguages(const QString& originalPath, const QString& translationPath) const;
+    void ChooseLanguages();
+    QString LanguageStatus() const;
 
     void SaveBtn_Click();
     bool ConfirmConversion();

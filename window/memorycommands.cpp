@@ -1,6 +1,5 @@
 #include "consistency.h"
 #include "form1.h"
-#include "language.h"
 #include "memoryfill.h"
 #include "suggestionswindow.h"
 #include "tableunits.h"
@@ -8,9 +7,7 @@
 // The pair just loaded: its languages for lookups, its same-on-purpose marks for the progress.
 void Form1::PrepareMemory(const QString& originalPath, const QString& translationPath)
 {
-    m_memory.SetPair(PairName(translationPath),
-        { DetectLanguage(originalPath, m_table.OriginalLines().Lines()).Code,
-            DetectLanguage(translationPath, m_table.NewLines().Lines()).Code });
+    m_memory.SetPair(PairName(translationPath), PairLanguages(originalPath, translationPath));
     QString failure;
     if (TranslationMemory* memory = m_memory.Open(failure))
         m_table.SetSameOnPurpose(memory->SameOnPurpose(m_memory.Pair()));

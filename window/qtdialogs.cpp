@@ -1,6 +1,7 @@
 #include "qtdialogs.h"
 
 #include "encodingdialog.h"
+#include "languagesdialog.h"
 
 #include <QFileDialog>
 
@@ -26,6 +27,15 @@ std::optional<QByteArray> QtDialogs::ChooseEncoding(
     QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)
 {
     EncodingDialog dialog(choices, current, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Chosen();
+}
+
+std::optional<QStringList> QtDialogs::ChooseLanguages(
+    QWidget* owner, const LanguagePick& original, const LanguagePick& translation)
+{
+    LanguagesDialog dialog(original, translation, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Chosen();

@@ -8,4 +8,6 @@ public:
     std::optional<QString> AskSaveFile(QWidget* owner, const QString& startPath) override;
     std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current) override;
+    std::optional<QStringList> ChooseLanguages(
+        QWidget* owner, const LanguagePick& original, const LanguagePick& translation) override;
 };

@@ -7,6 +7,8 @@ void Form1::ShowProgress()
         + QStringList { DescribeFormat(m_table.NewFormat()) };
     if (!m_notice.isEmpty())
         parts.append(m_notice);
+    if (!LanguageStatus().isEmpty())
+        parts.append(LanguageStatus());
     if (!m_spelling->Note().isEmpty())
         parts.append(m_spelling->Note());
     StatusLine.SetText(parts.join(QStringLiteral(" \u00B7 ")) + MemoryStatus());

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -97,8 +98,25 @@ Language LanguageFromDeclarations(const QStringList& lines)
     return LanguageFromWindowsId(DeclaredValue(lines, QLatin1String("LanguageID")));
 }
 
-Language DetectLanguage(const QString& path, const QStringList& lines)
+Language DetectLanguage(const QString& path, const QStringList& lines, const QString& picked)
 {
     const Language language = LanguageFromPath(path);
-    return language.isKnown() ? language : LanguageFromDeclarations(lines);
+    if (language.isKnown())
+        return language;
+    const Language declared = LanguageFromDeclarations(lines);
+    return declared.isKnown() ? declared : LanguageFromCode(picked);
+}
+
+QList<Language> PickableLanguages()
+{
+    QList<Language> languages;
+    for (int value = QLocale::C + 1; value <= QLocale::LastLanguage; ++value) {
+        const Language language
+            = LanguageFromCode(QLocale::languageToCode(QLocale::Language(value)));
+        if (language.isKnown() && !languages.contains(language))
+            languages.append(language);
+    }
+    std::sort(languages.begin(), languages.end(),
+        [](const Language& a, const Language& b) { return a.Name.localeAwareCompare(b.Name) < 0; });
+    return languages;
 }

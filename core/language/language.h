@@ -25,5 +25,9 @@ Language LanguageFromPath(const QString& path);
 // language itself), else "LanguageID=" (a Windows language identifier, "$0407", "0x0407" or 1031).
 Language LanguageFromDeclarations(const QStringList& lines);
 
-// The path first, then the declarations.
-Language DetectLanguage(const QString& path, const QStringList& lines);
+// The path first, then the declarations, then the code the user picked for the file (empty when
+// none was picked).
+Language DetectLanguage(const QString& path, const QStringList& lines, const QString& picked = {});
+
+// The languages a user may pick from, by name.
+QList<Language> PickableLanguages();

@@ -1,5 +1,7 @@
 #include "memoryschema.h"
 
+#include "trigramcounts.h"
+
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,14 +40,17 @@ const QStringList FileIndex {
     QStringLiteral("CREATE TRIGGER units_removed AFTER DELETE ON units BEGIN"
                    " INSERT INTO units_fts (units_fts, rowid, original)"
                    " VALUES ('delete', old.id, old.original); END"),
-    QStringLiteral("PRAGMA user_version = %1").arg(MemorySchemaVersion),
+};
+
+const QStringList FileTrigramCounts {
+    QStringLiteral("CREATE TABLE trigram_units (trigram INTEGER PRIMARY KEY,"
+                   " units INTEGER NOT NULL)"),
 };
 
 const QStringList ServerIndex {
     QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"),
     QStringLiteral("CREATE INDEX units_trigrams ON units USING gin (original gin_trgm_ops)"),
     QStringLiteral("CREATE TABLE memory_schema (version INTEGER NOT NULL)"),
-    QStringLiteral("INSERT INTO memory_schema VALUES (%1)").arg(MemorySchemaVersion),
 };
 
 std::optional<int> SchemaVersion(QSqlDatabase& database, bool server)
@@ -73,6 +78,31 @@ std::optional<QString> Run(QSqlDatabase& database, const QStringList& statements
             return query.lastError().text();
     }
     return std::nullopt;
+}
+
+QString VersionStatement(bool server)
+{
+    return server ? QStringLiteral("INSERT INTO memory_schema VALUES (%1)").arg(MemorySchemaVersion)
+                  : QStringLiteral("PRAGMA user_version = %1").arg(MemorySchemaVersion);
+}
+
+// Brings a memory of an older version (0: none yet) to this one, step by step.
+std::optional<QString> Upgrade(QSqlDatabase& database, bool server, int version)
+{
+    std::optional<QString> failed;
+    if (version < 1) {
+        failed = Run(database, CommonTables, server);
+        if (!failed)
+            failed = Run(database, server ? ServerIndex : FileIndex, server);
+    }
+    if (!failed && version < 2 && !server) {
+        failed = Run(database, FileTrigramCounts, server);
+        if (!failed)
+            failed = RecountTrigrams(database);
+    }
+    if (!failed)
+        failed = Run(database, { VersionStatement(server) }, server);
+    return failed;
 }
 
 // Two connections may open a new memory at once (the window's and its lookups'): the one that
@@ -105,10 +135,7 @@ std::optional<QString> PrepareSchema(QSqlDatabase& database, bool server)
         database.commit();
         return std::nullopt;
     }
-    std::optional<QString> failed = Run(database, CommonTables, server);
-    if (!failed)
-        failed = Run(database, server ? ServerIndex : FileIndex, server);
-    if (failed) {
+    if (const std::optional<QString> failed = Upgrade(database, server, *version)) {
         database.rollback();
         return Tr("The memory cannot be created: %1").arg(*failed);
     }

@@ -5,8 +5,9 @@
 
 // The tables of a memory, the same on both kinds of database: units, and the values marked
 // as the same as their original on purpose. The SQLite file finds candidates through an FTS5
-// trigram index, the server through pg_trgm.
-inline constexpr int MemorySchemaVersion = 1;
+// trigram index and a count of units by trigram, the server through pg_trgm.
+inline constexpr int MemorySchemaVersion = 2;
 
-// Creates the tables on first use, or tells why the database cannot hold a memory.
+// Creates the tables on first use or brings older ones up to date, or tells why the database cannot
+// hold a memory.
 std::optional<QString> PrepareSchema(QSqlDatabase& database, bool server);

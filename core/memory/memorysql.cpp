@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QVariant>
+#include <cmath>
 
 namespace {
 
@@ -9,6 +10,17 @@ namespace {
 QString NotNull(const QString& text)
 {
     return text.isNull() ? QString::fromLatin1("") : text;
+}
+
+qint64 ChangedTime(const MemoryUnit& unit)
+{
+    return (unit.Changed.isValid() ? unit.Changed : QDateTime::currentDateTimeUtc())
+        .toSecsSinceEpoch();
+}
+
+QString UnitHash(const MemoryUnit& unit)
+{
+    return TextHash(unit.Original + QChar(0) + unit.Translation);
 }
 
 } // namespace
@@ -29,15 +41,20 @@ MemoryUnit UnitFrom(const QSqlQuery& query, int first)
 
 void BindUnit(QSqlQuery& query, const MemoryUnit& unit)
 {
-    const QDateTime changed
-        = unit.Changed.isValid() ? unit.Changed : QDateTime::currentDateTimeUtc();
     BindTexts(query,
         { unit.Original, unit.Translation, unit.SourceLanguage, unit.TargetLanguage, unit.Key,
             unit.File });
-    query.addBindValue(changed.toSecsSinceEpoch());
+    query.addBindValue(ChangedTime(unit));
     query.addBindValue(qint64(unit.Original.size()));
     query.addBindValue(TextHash(unit.Original));
-    query.addBindValue(TextHash(unit.Original + QChar(0) + unit.Translation));
+    query.addBindValue(UnitHash(unit));
+}
+
+void BindRenewal(QSqlQuery& query, const MemoryUnit& unit)
+{
+    BindTexts(query, { unit.Key, unit.File });
+    query.addBindValue(ChangedTime(unit));
+    BindTexts(query, { unit.SourceLanguage, unit.TargetLanguage, UnitHash(unit) });
 }
 
 QString LanguageFilter()
@@ -63,4 +80,18 @@ QString TextHash(const QString& text)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QSqlQuery Prepared(const QString& connection, const QString& statement)
+{
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    query.prepare(statement);
+    return query;
+}
+
+std::pair<qint64, qint64> LengthWindow(qsizetype length, int least)
+{
+    const double share = qMax(least, 1) / 100.0;
+    return { qint64(std::ceil(length * share)), qint64(std::floor(length / share)) };
 }

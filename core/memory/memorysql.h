@@ -8,6 +8,8 @@
 QString UnitColumns();
 MemoryUnit UnitFrom(const QSqlQuery& query, int first = 0);
 void BindUnit(QSqlQuery& query, const MemoryUnit& unit);
+// Binds what a unit added again renews: its key, file and time, then the unit it is.
+void BindRenewal(QSqlQuery& query, const MemoryUnit& unit);
 // A condition on the languages, bound by BindLanguages: an empty code matches any, and "de"
 // matches "de_AT" too.
 QString LanguageFilter();
@@ -15,3 +17,10 @@ void BindLanguages(QSqlQuery& query, const LanguagePair& languages);
 // Binds texts in order, an empty one as an empty text, never as NULL.
 void BindTexts(QSqlQuery& query, std::initializer_list<QString> texts);
 QString TextHash(const QString& text);
+
+// A forward-only query prepared on a connection.
+QSqlQuery Prepared(const QString& connection, const QString& statement);
+// Lengths a text may have and still come within `least` percent of one `length` long.
+std::pair<qint64, qint64> LengthWindow(qsizetype length, int least);
+// The close units a lookup scores at most.
+inline constexpr int MostCandidates = 100;

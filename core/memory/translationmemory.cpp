@@ -2,6 +2,7 @@
 
 #include "memoryschema.h"
 #include "memorysql.h"
+#include "trigramcounts.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -108,6 +109,8 @@ std::optional<QString> TranslationMemory::Open(const MemoryLocation& location)
         // Lookups in the background read while a save writes.
         QSqlQuery(QStringLiteral("PRAGMA journal_mode=WAL"), database);
         QSqlQuery(QStringLiteral("PRAGMA synchronous=NORMAL"), database);
+        // A lookup reads pages all over a large memory: mapped, they are not copied for each.
+        QSqlQuery(QStringLiteral("PRAGMA mmap_size=1073741824"), database);
     }
     std::optional<QString> failed = PrepareSchema(database, location.IsServer());
     if (failed)
@@ -128,19 +131,38 @@ std::optional<QString> TranslationMemory::Add(const QList<MemoryUnit>& units)
     insert.prepare(QStringLiteral(
         "INSERT INTO units (original, translation, source_language, target_language, unit_key,"
         " file, changed, length, original_hash, unit_hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-        " ON CONFLICT (source_language, target_language, unit_hash) DO UPDATE SET"
-        " unit_key = excluded.unit_key, file = excluded.file, changed = excluded.changed"));
+        " ON CONFLICT (source_language, target_language, unit_hash) DO NOTHING"));
+    QSqlQuery renew(database);
+    renew.prepare(QStringLiteral("UPDATE units SET unit_key = ?, file = ?, changed = ?"
+                                 " WHERE source_language = ? AND target_language = ?"
+                                 " AND unit_hash = ?"));
+    TrigramCounts counts;
+    std::optional<QString> failed;
     for (const MemoryUnit& unit : units) {
         BindUnit(insert, unit);
         if (!insert.exec()) {
-            const QString reason = insert.lastError().text();
-            database.rollback();
-            return Tr("The memory cannot store the units: %1").arg(reason);
+            failed = insert.lastError().text();
+            break;
+        }
+        if (insert.numRowsAffected() == 1) {
+            if (!m_location.IsServer())
+                CountTrigrams(counts, unit.Original);
+            continue;
+        }
+        BindRenewal(renew, unit);
+        if (!renew.exec()) {
+            failed = renew.lastError().text();
+            break;
         }
     }
-    if (!database.commit())
-        return Tr("The memory cannot store the units: %1").arg(database.lastError().text());
-    return std::nullopt;
+    if (!failed && !m_location.IsServer())
+        failed = AddTrigramCounts(database, counts);
+    if (!failed && !database.commit())
+        failed = database.lastError().text();
+    if (!failed)
+        return std::nullopt;
+    database.rollback();
+    return Tr("The memory cannot store the units: %1").arg(*failed);
 }
 
 QHash<QString, QString> TranslationMemory::ExactTranslations(

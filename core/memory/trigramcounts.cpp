@@ -1,0 +1,56 @@
+#include "trigramcounts.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+void CountTrigrams(TrigramCounts& counts, const QString& original)
+{
+    for (Trigram trigram : DistinctTrigrams(original))
+        ++counts[trigram];
+}
+
+std::optional<QString> AddTrigramCounts(QSqlDatabase& database, const TrigramCounts& counts)
+{
+    QSqlQuery add(database);
+    add.prepare(
+        QStringLiteral("INSERT INTO trigram_units (trigram, units) VALUES (?, ?)"
+                       " ON CONFLICT (trigram) DO UPDATE SET units = units + excluded.units"));
+    for (auto count = counts.begin(); count != counts.end(); ++count) {
+        add.addBindValue(qint64(count.key()));
+        add.addBindValue(count.value());
+        if (!add.exec())
+            return add.lastError().text();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> RecountTrigrams(QSqlDatabase& database)
+{
+    QSqlQuery originals(database);
+    originals.setForwardOnly(true);
+    if (!originals.exec(QStringLiteral("SELECT original FROM units")))
+        return originals.lastError().text();
+    TrigramCounts counts;
+    while (originals.next())
+        CountTrigrams(counts, originals.value(0).toString());
+    return AddTrigramCounts(database, counts);
+}
+
+TrigramCounts UnitsWithTrigrams(const QString& connection, const QList<Trigram>& trigrams)
+{
+    if (trigrams.isEmpty())
+        return {};
+    QStringList numbers;
+    for (Trigram trigram : trigrams)
+        numbers.append(QString::number(trigram));
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    TrigramCounts counts;
+    if (query.exec(QStringLiteral("SELECT trigram, units FROM trigram_units WHERE trigram IN (%1)")
+                       .arg(numbers.join(u',')))) {
+        while (query.next())
+            counts.insert(query.value(0).toULongLong(), query.value(1).toLongLong());
+    }
+    return counts;
+}

@@ -1,0 +1,59 @@
+#include "form1.h"
+#include "pairsettings.h"
+
+namespace {
+
+const QString OriginalPickName = QStringLiteral("originalLanguage");
+const QString TranslationPickName = QStringLiteral("translationLanguage");
+
+QVariant Remembered(const QString& code)
+{
+    return code.isEmpty() ? QVariant() : QVariant(code);
+}
+
+} // namespace
+
+// What the pair's files tell of their languages, and what the user picked for those that do not.
+std::pair<LanguagePick, LanguagePick> Form1::LanguagePicks(
+    const QString& originalPath, const QString& translationPath) const
+{
+    const PairSettings settings(originalPath, translationPath);
+    return { { DetectLanguage(originalPath, m_table.OriginalLines().Lines()),
+                 settings.Value(OriginalPickName).toString() },
+        { DetectLanguage(translationPath, m_table.NewLines().Lines()),
+            settings.Value(TranslationPickName).toString() } };
+}
+
+// The languages the memory looks up, saves and fills in: told by the files, else picked.
+LanguagePair Form1::PairLanguages(const QString& originalPath, const QString& translationPath) const
+{
+    const auto [original, translation] = LanguagePicks(originalPath, translationPath);
+    return { DetectLanguage(originalPath, m_table.OriginalLines().Lines(), original.Picked).Code,
+        DetectLanguage(translationPath, m_table.NewLines().Lines(), translation.Picked).Code };
+}
+
+// 1. Shows what the files tell and what was picked before.
+// 2. The user picks the languages no file tells.
+// 3. Remembered for the pair; the memory uses them from the next lookup on.
+void Form1::ChooseLanguages()
+{
+    const auto [original, translation] = LanguagePicks(Text1.Text(), Text2.Text());
+    const std::optional<QStringList> chosen
+        = m_messages.ChooseLanguages(this, original, translation);
+    if (!chosen)
+        return;
+    PairSettings settings(Text1.Text(), Text2.Text());
+    settings.SetValue(OriginalPickName, Remembered(chosen->value(0)));
+    settings.SetValue(TranslationPickName, Remembered(chosen->value(1)));
+    m_memory.SetPair(m_memory.Pair(), PairLanguages(Text1.Text(), Text2.Text()));
+    LookUpShownEntry();
+    ShowProgress();
+}
+
+QString Form1::LanguageStatus() const
+{
+    const LanguagePair& languages = m_memory.Languages();
+    if (m_memory.Pair().isEmpty() || (!languages.Source.isEmpty() && !languages.Target.isEmpty()))
+        return {};
+    return tr("language unknown (Languages of this pair\u2026)");
+}
