@@ -132,18 +132,24 @@ bool DoubleByteCodePage::GivesBack(QByteArrayView bytes)
 {
     const uchar* data = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype size = bytes.size();
+    const bool* leads = m_leads.data();
+    Known* known = m_known.data();
     for (qsizetype i = 0; i < size;) {
         if (m_asciiGivesBack && data[i] < 0x80) {
             i = PastAscii(data, i, size);
             continue;
         }
-        const bool lead = m_leads[data[i]];
+        const uchar first = data[i];
+        const bool lead = leads[first];
         if (lead && i + 1 == size)
             return false;
-        const size_t key = lead ? size_t(data[i]) * 256 + data[i + 1] : 256 * 256 + data[i];
-        if (m_known[key] == Unknown)
-            m_known[key] = CharacterGivesBack(bytes.sliced(i, lead ? 2 : 1)) ? Exact : Inexact;
-        if (m_known[key] == Inexact)
+        const size_t key = lead ? size_t(first) * 256 + data[i + 1] : 256 * 256 + first;
+        Known character = known[key];
+        if (character == Unknown) {
+            character = CharacterGivesBack(bytes.sliced(i, lead ? 2 : 1)) ? Exact : Inexact;
+            known[key] = character;
+        }
+        if (character == Inexact)
             return false;
         i += lead ? 2 : 1;
     }
