@@ -1,5 +1,6 @@
 // Speed of reading, writing, loading and moving through a 32,767-line file, each next to the
 // baseline it is judged against; the goals are printed at the end, one line each.
+#include "encodingdetection.h"
 #include "formfixture.h"
 #include "generatedfile.h"
 #include "goalreporter.h"
@@ -23,6 +24,9 @@ constexpr int FullFile = 32767;
 const QStringList Encodings { "UTF-8", "UTF-8 BOM", "windows-1252", "windows-1251", "Shift_JIS",
     "UTF-16LE" };
 const int ReadSizes[] = { 1000, FullFile };
+// The code pages whose reading asks uchardet, and the size at which its guess is most of it.
+const QStringList LegacyEncodings { "windows-1252", "windows-1251", "Shift_JIS" };
+constexpr int SmallFile = 1000;
 
 QString FixtureFile(const QString& encoding, int lines)
 {
@@ -37,13 +41,15 @@ QString FixtureFile(const QString& encoding, int lines)
     return path;
 }
 
-// What reading cannot go below: the bytes, decoded in an encoding known in advance, cut at the
-// line ends.
-QStringList ReadFloor(const QString& path, const QString& encoding)
+QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    QByteArray bytes = file.readAll();
+    return file.readAll();
+}
+
+QStringList DecodedLines(const QByteArray& bytes, const QString& encoding)
+{
     QStringDecoder decoder(encoding == QLatin1String("UTF-8 BOM") ? "UTF-8" : qPrintable(encoding));
     const QString text = decoder.decode(bytes);
     QStringList lines;
@@ -55,6 +61,22 @@ QStringList ReadFloor(const QString& path, const QString& encoding)
         }
     }
     return lines;
+}
+
+// What reading cannot go below: the bytes, decoded in an encoding known in advance, cut at the
+// line ends.
+QStringList ReadFloor(const QString& path, const QString& encoding)
+{
+    return DecodedLines(FileBytes(path), encoding);
+}
+
+// The same for a file whose encoding is not known: uchardet's guess from the sample the reader
+// gives it, which at 1,000 lines of a legacy code page costs more than all the rest.
+QStringList ReadFloorWithDetector(const QString& path, const QString& encoding)
+{
+    const QByteArray bytes = FileBytes(path);
+    benchmark::DoNotOptimize(GuessCodePage(bytes));
+    return DecodedLines(bytes, encoding);
 }
 
 void ReadLinesOf(benchmark::State& state, QString encoding)
@@ -69,6 +91,13 @@ void ReadFloorOf(benchmark::State& state, QString encoding)
     const QString path = FixtureFile(encoding, int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadFloor(path, encoding));
+}
+
+void ReadFloorWithDetectorOf(benchmark::State& state, QString encoding)
+{
+    const QString path = FixtureFile(encoding, int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadFloorWithDetector(path, encoding));
 }
 
 // A save after an edit: one line changed, the rest as read.
@@ -211,6 +240,12 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
+    for (const QString& encoding : LegacyEncodings) {
+        benchmark::RegisterBenchmark(("ReadFloorWithDetector/" + encoding.toStdString()).c_str(),
+            ReadFloorWithDetectorOf, encoding)
+            ->Arg(SmallFile)
+            ->Unit(benchmark::kMicrosecond);
+    }
     BENCHMARK(BM_WriteLines)->Unit(benchmark::kMicrosecond);
     BENCHMARK(BM_WriteFloor)->Unit(benchmark::kMicrosecond);
     BENCHMARK(BM_WriteSaveFileFloor)->Unit(benchmark::kMicrosecond);
@@ -231,6 +266,11 @@ int main(int argc, char** argv)
             PrintRatio("ReadLines " + name + " lines vs floor", t["ReadLines/" + name],
                 t["ReadFloor/" + name], 1.5);
         }
+    }
+    for (const QString& encoding : LegacyEncodings) {
+        const std::string name = encoding.toStdString() + "/" + std::to_string(SmallFile);
+        PrintRatio("ReadLines " + name + " lines vs floor with the detector (fair)",
+            t["ReadLines/" + name], t["ReadFloorWithDetector/" + name], 1.5);
     }
     PrintRatio("WriteLines vs QSaveFile of bytes encoded in advance (fair)", t["BM_WriteLines"],
         t["BM_WriteSaveFileFloor"], 1.2);

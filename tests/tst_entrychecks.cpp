@@ -142,6 +142,10 @@ void EntryChecksTest::findsProblems_data()
                                                 << "Chargement..." << Kinds {} << "";
     QTest::newRow("ellipsis for three dots") << "Open..."
                                              << "Öffnen…" << Kinds {} << "";
+    QTest::newRow("three dots lost")
+        << "B&rowse..."
+        << "参照(&R)" << Kinds { D }
+        << u"The original ends with “...”, the translation does not."_qs;
     QTest::newRow("empty translation") << "Open"
                                        << "" << Kinds {} << "";
 }

@@ -15,6 +15,7 @@ private slots:
     void keySequences_data();
     void keySequences();
     void findWrapsAndSearchesAllParts();
+    void findDialogLeavesListsClear();
     void statusLineFollowsTheWork();
     void shortcutsListed();
 };
@@ -176,6 +177,21 @@ void KeyboardTest::findWrapsAndSearchesAllParts()
     find->WholeWordsBox()->setChecked(false);
     fixture.Key(form.Text4.Widget(), Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(form.List1.Selected(), qint16(3));
+}
+
+void KeyboardTest::findDialogLeavesListsClear()
+{
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(Original, Translation);
+    fixture.Key(form.Text4.Widget(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(form.Finder() && form.Finder()->isVisible());
+    const QRect lists = form.List1.ScreenRect().united(form.List2.ScreenRect());
+    QVERIFY2(!form.Finder()->frameGeometry().intersects(lists),
+        qPrintable(QStringLiteral("dialog %1,%2 %3x%4")
+                       .arg(form.Finder()->x())
+                       .arg(form.Finder()->y())
+                       .arg(form.Finder()->width())
+                       .arg(form.Finder()->height())));
 }
 
 void KeyboardTest::statusLineFollowsTheWork()

@@ -54,6 +54,12 @@ void TestLanguage::fromPath_data()
     QTest::newRow("installer's name for a variant") << "BrazilianPortuguese.isl"
                                                     << "pt_BR"
                                                     << "Portuguese (Brazil)";
+    QTest::newRow("territory after the name") << "PortuguesePT.lang"
+                                              << "pt_PT"
+                                              << "Portuguese (Portugal)";
+    QTest::newRow("older English name") << "Azeri.lang"
+                                        << "az"
+                                        << "Azerbaijani";
     QTest::newRow("Chinese by script") << "ChineseSimplified.isl"
                                        << "zh_CN"
                                        << "Chinese (China)";

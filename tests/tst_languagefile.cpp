@@ -49,20 +49,14 @@ private:
 
 namespace {
 
-const QByteArray Cyrillic1251 = QByteArrayLiteral(
-    "[\xCC\xE5\xED\xFE]\r\n"
-    "\xCE\xF2\xEA\xF0\xFB\xF2\xFC=\xCE\xF2\xEA\xF0\xFB\xF2\xFC \xF4\xE0\xE9\xEB "
-    "\xE8 \xEF\xF0\xEE\xE4\xEE\xEB\xE6\xE8\xF2\xFC \xF0\xE0\xE1\xEE\xF2\xF3\r\n"
-    "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC=\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC "
-    "\xE8\xE7\xEC\xE5\xED\xE5\xED\xE8\xFF \xE2 \xED\xEE\xE2\xEE\xEC \xF4\xE0\xE9\xEB\xE5\r\n"
-    "\xC2\xFB\xF5\xEE\xE4=\xC2\xFB\xE9\xF2\xE8 \xE8\xE7 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB "
-    "\xE1\xE5\xE7 \xF1\xEE\xF5\xF0\xE0\xED\xE5\xED\xE8\xFF\r\n");
-
-const QByteArray Korean949
-    = QByteArrayLiteral("[Font]\r\nDLG_SYSTEM_FONT=\xB1\xBC\xB8\xB2,10,128\r\nTitle="
-                        "\xC6\xC4\xC0\xCF \xBF\xAD\xB1\xE2\r\n"
-                        "Save=\xC0\xFA\xC0\xE5\xC7\xCF\xB1\xE2\r\nQuit="
-                        "\xC7\xC1\xB7\xCE\xB1\xD7\xB7\xA5 \xC1\xBE\xB7\xE1\r\n");
+// A whole language file, as it is on disk.
+QByteArray DataFile(const char* name)
+{
+    QFile file(QFINDTESTDATA(QLatin1String("data/") + QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", name);
+    return file.readAll();
+}
 
 QByteArray Utf16(const QString& text, bool bigEndian, bool mark = true)
 {
@@ -202,7 +196,7 @@ void LanguageFileTest::readsLines_data()
         << QStringList { u"k=\u0081\u008D\u008F\u0090\u009D"_qs } << cp1252 << false
         << LineEnds { L };
     QTest::newRow("windows-1251 guessed")
-        << Cyrillic1251
+        << DataFile("russian-windows-1251.ini")
         << QStringList { u"[Меню]"_qs, u"Открыть=Открыть файл и продолжить работу"_qs,
                u"Сохранить=Сохранить изменения в новом файле"_qs,
                u"Выход=Выйти из программы без сохранения"_qs }
@@ -213,7 +207,7 @@ void LanguageFileTest::readsLines_data()
     QTest::newRow("UTF-8 cut inside a character")
         << QByteArray("k=\xC3") << QStringList { u"k=Ã"_qs } << cp1252 << false << LineEnds { N };
     QTest::newRow("CP949 that uchardet calls UHC")
-        << Korean949
+        << DataFile("korean-cp949.ini")
         << QStringList { u"[Font]"_qs, u"DLG_SYSTEM_FONT=굴림,10,128"_qs, u"Title=파일 열기"_qs,
                u"Save=저장하기"_qs, u"Quit=프로그램 종료"_qs }
         << QByteArray("windows-949") << false << LineEnds { CL, CL, CL, CL, CL };
@@ -231,7 +225,7 @@ void LanguageFileTest::readsLines_data()
                u"A=Crčme brűlée ŕ la française, trčs élégante"_qs }
         << QByteArray("windows-1250") << false << LineEnds { L, L };
     QTest::newRow("declaration that does not decode is ignored")
-        << QByteArray("; charset=UTF-8\r\n") + Cyrillic1251
+        << QByteArray("; charset=UTF-8\r\n") + DataFile("russian-windows-1251.ini")
         << QStringList { u"; charset=UTF-8"_qs, u"[Меню]"_qs,
                u"Открыть=Открыть файл и продолжить работу"_qs,
                u"Сохранить=Сохранить изменения в новом файле"_qs,

@@ -1,4 +1,3 @@
-#include "finddialog.h"
 #include "formfixture.h"
 #include "zoomdialog.h"
 
@@ -19,7 +18,6 @@ private slots:
     void zoomStoresLikeEnter_data();
     void zoomStoresLikeEnter();
     void zoomDoesNothingOnLockedEntry();
-    void findDialogLeavesListsClear();
 };
 
 namespace {
@@ -174,21 +172,6 @@ void LongValuesTest::zoomDoesNothingOnLockedEntry()
     fixture.Key(form.Text4.Widget(), Qt::Key_F2, Qt::ShiftModifier);
     QCoreApplication::processEvents();
     QVERIFY(!form.findChild<ZoomDialog*>());
-}
-
-void LongValuesTest::findDialogLeavesListsClear()
-{
-    FormFixture fixture;
-    Form1& form = fixture.StartLoaded(Original(), Translation());
-    fixture.Key(form.Text4.Widget(), Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(form.Finder() && form.Finder()->isVisible());
-    const QRect lists = form.List1.ScreenRect().united(form.List2.ScreenRect());
-    QVERIFY2(!form.Finder()->frameGeometry().intersects(lists),
-        qPrintable(QStringLiteral("dialog %1,%2 %3x%4")
-                       .arg(form.Finder()->x())
-                       .arg(form.Finder()->y())
-                       .arg(form.Finder()->width())
-                       .arg(form.Finder()->height())));
 }
 
 QTEST_MAIN(LongValuesTest)

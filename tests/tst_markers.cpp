@@ -9,7 +9,6 @@ class MarkersTest : public QObject {
 private slots:
     void newListTellsWhatNeedsWork();
     void problemsMarkedWhenCommitted();
-    void everyControlHasAccessibleName();
 };
 
 void MarkersTest::newListTellsWhatNeedsWork()
@@ -63,18 +62,6 @@ void MarkersTest::problemsMarkedWhenCommitted()
     fixture.TypeAndEnter(QStringLiteral("Kopiere %s Dateien"));
     QCOMPARE(form.Table().MarkerOf(2), LineMarker::None);
     QCOMPARE(delegate->ToolTipOf(2), QString());
-}
-
-void MarkersTest::everyControlHasAccessibleName()
-{
-    FormFixture fixture;
-    Form1& form = fixture.Start();
-    for (const char* name : { "Label2", "Text1", "Command4", "Text3", "Command2", "Command1",
-             "Text4", "List2", "List1", "SaveBtn", "Text2", "Command6" }) {
-        auto* control = form.findChild<QWidget*>(QLatin1String(name));
-        QVERIFY2(!control->accessibleName().isEmpty(), name);
-        QVERIFY2(!control->accessibleDescription().isEmpty(), name);
-    }
 }
 
 QTEST_MAIN(MarkersTest)

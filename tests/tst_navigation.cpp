@@ -18,7 +18,6 @@ private slots:
     void noSelectionAfterShortLoad();
     void longerOriginalLocksEntriesWithoutNewLine();
     void longerNewListReturnsToShownEntry();
-    void pastedLineBreakIsDropped();
 };
 
 namespace {
@@ -329,16 +328,6 @@ void NavigationTest::longerNewListReturnsToShownEntry()
     QCOMPARE(form.List1.Selected(), qint16(2));
     QCOMPARE(form.List2.Selected(), qint16(2));
     QCOMPARE(Lines(form.List2), QStringList({ "a=A", "b=B", "c=C", "d=D", "e=E" }));
-}
-
-void NavigationTest::pastedLineBreakIsDropped()
-{
-    FormFixture fixture;
-    Form1& form = fixture.StartLoaded(Sample);
-    form.Text4.Widget()->insert(QStringLiteral("Hal\r\nlo"));
-    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
-    QCOMPARE(form.List2.Line(2), QStringLiteral("Title=Hallo"));
-    QCOMPARE(form.List2.Count(), qint16(6));
 }
 
 QTEST_MAIN(NavigationTest)

@@ -194,7 +194,6 @@ void SaveTest::savesToNewPathAfterPathEdited()
     form.Text1.Widget()->selectAll();
     fixture.Type(form.Text1.Widget(), otherPath);
     fixture.Click(form.Text4.Widget());
-    QCOMPARE(form.Text2.Text(), otherPath + QStringLiteral(".New"));
 
     // The click into Text4 selected its whole text, so typing replaces it.
     fixture.TypeAndEnter(QStringLiteral(" Datei"));

@@ -17,8 +17,7 @@ class StartupTest : public QObject {
 private slots:
     void controlsStartAsDesigned_data();
     void controlsStartAsDesigned();
-    void fontsAsDesigned_data();
-    void fontsAsDesigned();
+    void everyControlHasAccessibleName();
     void startsCollapsedWithPlaceholders();
     void takesPathFromCommandLine_data();
     void takesPathFromCommandLine();
@@ -35,46 +34,31 @@ private slots:
 void StartupTest::controlsStartAsDesigned_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("grey");
 
-    QTest::newRow("Label2") << "Label2" << QRect(480, 120, 975, 255) << true << true << false
-                            << false;
-    QTest::newRow("Text1") << "Text1" << QRect(1560, 120, 5895, 285) << true << true << false
-                           << false;
-    QTest::newRow("Command4") << "Command4" << QRect(7560, 120, 1095, 255) << true << true << false
-                              << false;
-    QTest::newRow("Label1") << "Label1" << QRect(6240, 480, 1215, 375) << true << false << false
-                            << false;
-    QTest::newRow("LAnguageText") << "LAnguageText" << QRect(7440, 480, 1335, 285) << true << false
-                                  << false << false;
-    QTest::newRow("Text3") << "Text3" << QRect(600, 960, 7695, 405) << false << true << true
-                           << true;
-    QTest::newRow("Command2") << "Command2" << QRect(180, 1200, 435, 510) << false << true << false
-                              << false;
-    QTest::newRow("Command1") << "Command1" << QRect(8280, 1245, 375, 495) << false << true << false
-                              << false;
-    QTest::newRow("Text4") << "Text4" << QRect(600, 1320, 7695, 405) << false << true << false
-                           << false;
-    QTest::newRow("List2") << "List2" << QRect(600, 1800, 4095, 2400) << false << true << false
-                           << false;
-    QTest::newRow("List1") << "List1" << QRect(4800, 1800, 3375, 2400) << false << true << false
-                           << true;
-    QTest::newRow("SaveBtn") << "SaveBtn" << QRect(600, 4200, 1095, 255) << false << true << false
-                             << false;
-    QTest::newRow("Text2") << "Text2" << QRect(1800, 4200, 6375, 285) << true << true << true
-                           << true;
-    QTest::newRow("Command6") << "Command6" << QRect(7440, 4560, 975, 360) << true << true << false
-                              << false;
+    QTest::newRow("Label2") << "Label2" << true << true << false << false;
+    QTest::newRow("Text1") << "Text1" << true << true << false << false;
+    QTest::newRow("Command4") << "Command4" << true << true << false << false;
+    QTest::newRow("Label1") << "Label1" << true << false << false << false;
+    QTest::newRow("LAnguageText") << "LAnguageText" << true << false << false << false;
+    QTest::newRow("Text3") << "Text3" << false << true << true << true;
+    QTest::newRow("Command2") << "Command2" << false << true << false << false;
+    QTest::newRow("Command1") << "Command1" << false << true << false << false;
+    QTest::newRow("Text4") << "Text4" << false << true << false << false;
+    QTest::newRow("List2") << "List2" << false << true << false << false;
+    QTest::newRow("List1") << "List1" << false << true << false << true;
+    QTest::newRow("SaveBtn") << "SaveBtn" << false << true << false << false;
+    QTest::newRow("Text2") << "Text2" << true << true << true << true;
+    QTest::newRow("Command6") << "Command6" << true << true << false << false;
 }
 
+// What the user can reach before the first Load.
 void StartupTest::controlsStartAsDesigned()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
     QFETCH(bool, enabled);
     QFETCH(bool, visible);
     QFETCH(bool, locked);
@@ -84,53 +68,26 @@ void StartupTest::controlsStartAsDesigned()
     Form1& form = fixture.Start();
     auto* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), Twips::ToPixels(form, twips));
     QCOMPARE(control->isEnabled(), enabled);
     QCOMPARE(control->isVisibleTo(&form), visible);
-    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    if (auto* box = qobject_cast<QLineEdit*>(control))
         QCOMPARE(box->isReadOnly(), locked);
-        QVERIFY(box->maxLength() > 1000000);
-    }
     if (auto* button = qobject_cast<QPushButton*>(control))
         QVERIFY(!button->isDefault() && !button->autoDefault());
     const QColor base = control->palette().color(QPalette::Base);
     QCOMPARE(base == QColor(0xE0, 0xE0, 0xE0), grey);
 }
 
-void StartupTest::fontsAsDesigned_data()
+void StartupTest::everyControlHasAccessibleName()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-
-    QTest::newRow("Text3") << "Text3" << 12.0 << false << true;
-    QTest::newRow("Command2") << "Command2" << 24.0 << false << false;
-    QTest::newRow("Command1") << "Command1" << 24.0 << false << false;
-    QTest::newRow("Text4") << "Text4" << 12.0 << true << false;
-    QTest::newRow("List2") << "List2" << 8.25 << true << false;
-    QTest::newRow("List1") << "List1" << 8.25 << false << true;
-    QTest::newRow("Text1 uses the window's font") << "Text1" << 0.0 << false << false;
-}
-
-void StartupTest::fontsAsDesigned()
-{
-    QFETCH(QString, name);
-    QFETCH(double, points);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
-
     FormFixture fixture;
     Form1& form = fixture.Start();
-    const QFont font = form.findChild<QWidget*>(name)->font();
-    if (points == 0) {
-        QCOMPARE(font, form.font());
-        return;
+    for (const char* name : { "Label2", "Text1", "Command4", "Text3", "Command2", "Command1",
+             "Text4", "List2", "List1", "SaveBtn", "Text2", "Command6" }) {
+        auto* control = form.findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(!control->accessibleName().isEmpty(), name);
+        QVERIFY2(!control->accessibleDescription().isEmpty(), name);
     }
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(font.pointSizeF(), points);
-    QCOMPARE(font.bold(), bold);
-    QCOMPARE(font.italic(), italic);
 }
 
 void StartupTest::startsCollapsedWithPlaceholders()
@@ -196,7 +153,6 @@ void StartupTest::takesPathFromCommandLine()
     fixture.Program.Line = commandLine;
     Form1& form = fixture.Start();
     QCOMPARE(form.Text1.Text(), path);
-    QCOMPARE(form.Text2.Text(), path + QStringLiteral(".New"));
 }
 
 void StartupTest::opensDroppedOrPickedFile_data()

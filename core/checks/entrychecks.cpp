@@ -314,9 +314,10 @@ void CheckEndPunctuation(QStringView original, QStringView translation, Problems
     const QStringView accepted = EquivalentEndings(mark);
     if (!accepted.isEmpty() && !accepted.contains(translationText.back())
         && !EndsSentenceAlike(mark, translationText)) {
+        const QString ending
+            = originalText.endsWith(u"...") ? QStringLiteral("...") : QString(mark);
         problems.append({ ProblemKind::EndPunctuation,
-            Tr("The original ends with %1, the translation does not.")
-                .arg(Quoted(QString(mark))) });
+            Tr("The original ends with %1, the translation does not.").arg(Quoted(ending)) });
     }
 }
 

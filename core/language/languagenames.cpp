@@ -17,6 +17,7 @@ constexpr NameAlias NameAliases[] = {
     { "portuguesebrazilian", "pt_BR" },
     { "portuguesebr", "pt_BR" },
     { "portugueseportugal", "pt_PT" },
+    { "portuguesept", "pt_PT" },
     { "chinesesimplified", "zh_CN" },
     { "simplifiedchinese", "zh_CN" },
     { "simpchinese", "zh_CN" },
@@ -29,6 +30,7 @@ constexpr NameAlias NameAliases[] = {
     { "serbiancyrillic", "sr_Cyrl" },
     { "spanishinternational", "es" },
     { "englishuk", "en_GB" },
+    { "englishbritish", "en_GB" },
     { "britishenglish", "en_GB" },
     { "englishus", "en_US" },
     { "americanenglish", "en_US" },
@@ -36,6 +38,10 @@ constexpr NameAlias NameAliases[] = {
     { "canadianfrench", "fr_CA" },
     { "belarussian", "be" },
     { "slovene", "sl" },
+    { "azeri", "az" },
+    { "scottishgaelic", "gd" },
+    { "luxemburgish", "lb" },
+    { "malaysian", "ms" },
 };
 
 // Case, blanks, punctuation and accents do not tell names apart: "Français" is "francais".

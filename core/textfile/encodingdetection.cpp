@@ -234,6 +234,11 @@ std::optional<DecodedText> DecodeDeclared(const QByteArray& bytes)
 
 } // namespace
 
+QByteArray GuessCodePage(const QByteArray& bytes)
+{
+    return GuessLegacyEncoding(NonAsciiLines(bytes));
+}
+
 // The order of trust: a byte order mark, the zero bytes of UTF-16, UTF-8 that holds more than
 // ASCII, what the file declares, plain ASCII as UTF-8, uchardet's guess, windows-1252. Each but
 // the mark must give back the very bytes.

@@ -1,12 +1,10 @@
 #include "exactcodec.h"
 
+#include "codepagetables.h"
 #include "escapedutf8.h"
 
-#include <QHash>
 #include <QStringEncoder>
 #include <algorithm>
-#include <array>
-#include <unicode/ucnv.h>
 
 namespace {
 
@@ -35,38 +33,6 @@ std::optional<QByteArray> Encode(
         [&text](QStringEncoder& encoder, char* out) { return encoder.appendToBuffer(out, text); });
 }
 
-// For a code page of one byte a character: which bytes fail to decode to a character that
-// encodes back to that very byte. A file without them decodes exactly, with no second pass to
-// prove it.
-using InexactBytes = std::array<bool, 256>;
-
-std::optional<InexactBytes> SingleByteTable(const QByteArray& encoding)
-{
-    static QHash<QByteArray, std::optional<InexactBytes>> tables;
-    const auto known = tables.constFind(encoding);
-    if (known != tables.constEnd())
-        return *known;
-    UErrorCode error = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(encoding.constData(), &error);
-    const bool singleByte = U_SUCCESS(error) && ucnv_getMaxCharSize(converter) == 1
-        && ucnv_getMinCharSize(converter) == 1;
-    if (converter)
-        ucnv_close(converter);
-    std::optional<InexactBytes> table;
-    if (singleByte) {
-        table.emplace();
-        for (int byte = 0; byte < 256; ++byte) {
-            const QByteArray one(1, char(byte));
-            const std::optional<QString> character = DecodeStrictly(one, encoding);
-            const std::optional<QByteArray> again
-                = character ? Encode(*character, encoding, false) : std::nullopt;
-            (*table)[size_t(byte)] = !(character && character->size() == 1 && again == one);
-        }
-    }
-    tables.insert(encoding, table);
-    return table;
-}
-
 } // namespace
 
 std::optional<QString> DecodeStrictly(QByteArrayView bytes, const QByteArray& encoding)
@@ -86,18 +52,14 @@ std::optional<QString> DecodeStrictly(QByteArrayView bytes, const QByteArray& en
 // must never win.
 std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& encoding)
 {
-    if (const std::optional<InexactBytes> inexact = SingleByteTable(encoding)) {
-        // Without a branch per byte: a file's worth of bytes goes through this loop.
-        bool any = false;
-        for (const char byte : bytes)
-            any |= (*inexact)[uchar(byte)];
-        if (any)
-            return std::nullopt;
-        return DecodeStrictly(bytes, encoding);
-    }
-    std::optional<QString> text = DecodeStrictly(bytes, encoding);
-    if (!text)
+    if (const SingleByteCodePage* page = SingleByteCodePage::Of(encoding))
+        return page->DecodeExactly(bytes);
+    DoubleByteCodePage* page = DoubleByteCodePage::Of(encoding);
+    if (page && !page->GivesBack(bytes))
         return std::nullopt;
+    std::optional<QString> text = DecodeStrictly(bytes, encoding);
+    if (!text || page)
+        return text;
     const std::optional<QByteArray> again = Encode(*text, encoding, false);
     if (!again || *again != bytes)
         return std::nullopt;

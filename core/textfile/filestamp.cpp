@@ -1,14 +1,19 @@
 #include "filestamp.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+#include <QHashFunctions>
+#include <QRandomGenerator>
 #include <sys/stat.h>
 
 namespace {
 
-QByteArray HashOf(const QByteArray& bytes)
+// The stamps are compared only within this run, so a keyed hash with a seed of its own suffices:
+// no other program can make a change that hashes alike without knowing the seed, and the hash
+// runs at the speed of memory (SHA-256 took about as long as reading and decoding the file).
+quint64 HashOf(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    static const size_t seed = size_t(QRandomGenerator::system()->generate64()) | 1;
+    return qHashBits(bytes.constData(), size_t(bytes.size()), seed);
 }
 
 FileStamp FromStat(const struct stat& status, const QByteArray& bytes)

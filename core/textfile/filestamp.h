@@ -13,7 +13,7 @@ struct FileStamp {
     quint64 Device = 0;
     quint64 Inode = 0;
     // A hash of the bytes: a file touched, or replaced by the same bytes, is no change.
-    QByteArray Hash;
+    quint64 Hash = 0;
 
     // Whether the bytes are the same, or the file is missing in both.
     bool SameContent(const FileStamp& other) const;

@@ -27,9 +27,9 @@ LineEnd MostCommon(const std::array<int, 4>& counts)
     return most;
 }
 
-} // namespace
-
-ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding)
+// ParseLanguageFile, telling too whether any line holds a control character no text holds: the
+// lines are looked through while they are fresh in the cache.
+ReadResult Parse(const QByteArray& bytes, const QByteArray& encoding, bool& holdsControls)
 {
     std::optional<DecodedText> chosen;
     if (!encoding.isEmpty()) {
@@ -52,13 +52,22 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
     const QChar* const data = text.constData();
     const qsizetype size = text.size();
     std::array<int, 4> counts {};
+    // Where the next line feed and carriage return stand, each searched for (many characters at
+    // a time) only once the lines have passed the last one found.
+    qsizetype lineFeed = -1, carriageReturn = -1;
+    const auto nextOf = [&text, size](qsizetype& found, char16_t c, qsizetype from) {
+        if (found < from) {
+            found = text.indexOf(QChar(c), from);
+            found = found < 0 ? size : found;
+        }
+        return found;
+    };
     qsizetype start = 0;
     while (start < size) {
         if (result.Lines.size() == MaxFileLines)
             return { {}, {}, Tr("The file has more than 32,767 lines."), {} };
-        qsizetype end = start;
-        while (end < size && data[end] != u'\n' && data[end] != u'\r')
-            ++end;
+        const qsizetype end
+            = qMin(nextOf(lineFeed, u'\n', start), nextOf(carriageReturn, u'\r', start));
         LineEnd lineEnd = LineEnd::None;
         qsizetype next = end;
         if (end < size && data[end] == u'\n') {
@@ -69,6 +78,7 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
             lineEnd = crLf ? LineEnd::CrLf : LineEnd::Cr;
             next = end + (crLf ? 2 : 1);
         }
+        holdsControls |= HoldsNeverInText(QStringView(data + start, end - start));
         result.Lines.append(text.sliced(start, end - start));
         result.Format.LineEnds.append(lineEnd);
         ++counts[size_t(lineEnd)];
@@ -78,6 +88,14 @@ ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding
     source->Lines = result.Lines;
     result.Format.Source = std::move(source);
     return result;
+}
+
+} // namespace
+
+ReadResult ParseLanguageFile(const QByteArray& bytes, const QByteArray& encoding)
+{
+    bool holdsControls = false;
+    return Parse(bytes, encoding, holdsControls);
 }
 
 // Whether the written bytes read back as these very lines. A byte order mark of UTF-8 or UTF-16
@@ -180,10 +198,13 @@ ReadResult ReadLines(const QString& path, const QByteArray& encoding)
     const std::optional<QByteArray> bytes = ReadAll(path, error, &stamp);
     if (!bytes)
         return { {}, {}, error, {} };
-    ReadResult read = ParseLanguageFile(*bytes, encoding);
+    bool holdsControls = false;
+    ReadResult read = Parse(*bytes, encoding, holdsControls);
     if (!read.Ok())
         return read;
-    if (const std::optional<QString> binary = WhyNotText(*bytes, read.Lines, read.Format.Encoding))
+    const std::optional<QString> binary
+        = holdsControls ? WhyNotText(*bytes, read.Lines, read.Format.Encoding) : std::nullopt;
+    if (binary)
         return { {}, {}, *binary, {} };
     read.Stamp = stamp;
     return read;

@@ -20,12 +20,27 @@ bool StartsAsUtf16(const QByteArray& bytes)
 
 } // namespace
 
+bool HoldsNeverInText(QStringView text)
+{
+    // The same test as NeverInText in comparisons of 16 bits only, which the compiler turns into
+    // a test of many characters at a time.
+    const char16_t* characters = text.utf16();
+    char16_t holds = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = characters[i];
+        holds |= char16_t((c < 0x20) & ((c < 9) | (c > 13)) & (c != 0x1A) & (c != 0x1B));
+    }
+    return holds != 0;
+}
+
 std::optional<QString> WhyNotText(
     const QByteArray& bytes, const QStringList& lines, const QByteArray& encoding)
 {
     if (StartsAsUtf16(bytes) && !encoding.startsWith("UTF-16"))
         return std::nullopt;
     for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (!HoldsNeverInText(lines.at(line)))
+            continue;
         for (const QChar c : lines.at(line)) {
             if (NeverInText(c.unicode())) {
                 return QCoreApplication::translate("LanguageFile",

@@ -10,3 +10,6 @@
 // broken.
 std::optional<QString> WhyNotText(
     const QByteArray& bytes, const QStringList& lines, const QByteArray& encoding);
+// Whether the text holds a control character that language files never hold: a quick test that
+// spares nearly every file the line-by-line search for one.
+bool HoldsNeverInText(QStringView text);

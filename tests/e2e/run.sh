@@ -9,6 +9,7 @@ out=$2
 mkdir -p "$out"
 rm -f "$out"/*.png
 source "$(dirname "$0")/xsession.sh"
+data=$(cd "$(dirname "$0")/../data/e2e" && pwd)
 open_work_folder
 
 # Outer height of a window in pixels: its own height plus the frame the window manager adds.
@@ -30,8 +31,7 @@ start_x_session
 # --- the language file: sections, comments, a blank line, non-ASCII text, CR LF line ends. Only
 # ASCII is typed: xdotool types other letters by remapping a key for a moment, which races with
 # the program reading the keyboard map.
-printf '[Main]\r\n; Comment line\r\nTitle=Gr\xc3\xbc\xc3\x9fe\r\nOpen=\xc3\x96\x66\x66nen\r\nSave=Save\r\n\r\nQuit=Quit\r\n' \
-  >"$work/Language.ini"
+cp "$data/Language.ini" "$work/Language.ini"
 
 # 1. Start: the window appears centred, collapsed, not resizable.
 "$binary" "$work/Language.ini" >"$work/app.log" 2>&1 &
@@ -66,9 +66,7 @@ saved=$(window_named "Saved!") || fail "no Saved! message"
 shot 3-saved-message
 xdotool windowactivate --sync "$saved" key Return
 wait_for "the message to close" sh -c "! xdotool search --onlyvisible --name '^Saved!\$'"
-printf '[Main]\r\n; Comment line\r\nTitle=Hallo Welt\r\nOpen=\xc3\x96\x66\x66nen\r\nSave=Speichern\r\n\r\nQuit=Quit\r\n' \
-  >"$work/expected"
-cmp "$work/Language.ini.New" "$work/expected" || { cat -A "$work/Language.ini.New" >&2; fail "the saved file differs from what was typed"; }
+cmp "$work/Language.ini.New" "$data/saved.ini" || { cat -A "$work/Language.ini.New" >&2; fail "the saved file differs from what was typed"; }
 
 # 5. Edit once more and close by the close box: Cancel keeps the window; EXIT and OK end it.
 xdotool type --delay 20 "x"
@@ -90,5 +88,5 @@ status=0
 timeout 20 tail --pid="$app" -f /dev/null || fail "the program did not end"
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-cmp "$work/Language.ini.New" "$work/expected" || fail "ending without saving changed the file"
+cmp "$work/Language.ini.New" "$data/saved.ini" || fail "ending without saving changed the file"
 echo "e2e: 1 passed, 0 failed"
