@@ -76,6 +76,7 @@ void SuggestionsTest::windowFollowsTheLine()
     QTRY_VERIFY(form.StatusLine.Widget()->text().endsWith(u" · memory: 76% (Ctrl+1)"_qs));
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);
     QTRY_COMPARE(Items(window->List()), QStringList { "No suggestions for this line." });
+    QVERIFY(!form.StatusLine.Widget()->text().contains(QStringLiteral("memory:")));
 }
 
 void SuggestionsTest::takesASuggestionAsOneEdit()

@@ -96,7 +96,10 @@ void WindowMemory::SetPair(const QString& pair, const LanguagePair& languages)
 void WindowMemory::LookUp(const QString& text)
 {
     // Until they come, nothing is offered: the last line's suggestions are not this one's.
-    m_found.clear();
+    if (!m_found.isEmpty()) {
+        m_found.clear();
+        emit SuggestionsFound();
+    }
     const quint64 request = ++*m_latest;
     const LanguagePair languages = m_languages;
     QMetaObject::invokeMethod(
@@ -113,7 +116,9 @@ void WindowMemory::LookUp(const QString& text)
 
 void WindowMemory::Delivered(quint64 request, const Suggestions& found)
 {
-    if (request != m_latest->load())
+    // Nothing found where nothing is shown changes nothing: moving through lines the memory
+    // does not know costs no repaint.
+    if (request != m_latest->load() || (found.isEmpty() && m_found.isEmpty()))
         return;
     m_found = found;
     emit SuggestionsFound();
