@@ -17,15 +17,19 @@ std::optional<QString> ConverterReading(const QByteArray& bytes, const QByteArra
     return std::nullopt;
 }
 
-// Characters of one or two bytes run together, with now and then a byte from anywhere: what a
-// file holds, and the odd byte that breaks it.
+// Characters of one or two bytes run together, with now and then a byte from anywhere or a run
+// of keys and markup: what a file holds, and the odd byte that breaks it.
 QByteArray MixedBytes(QRandomGenerator& random)
 {
     QByteArray bytes;
     for (int i = 0; i < 40; ++i) {
-        switch (random.bounded(4)) {
+        switch (random.bounded(5)) {
         case 0:
             bytes += char(random.bounded(0x20, 0x7F));
+            break;
+        case 4:
+            for (int run = random.bounded(1, 20); run > 0; --run)
+                bytes += char(random.bounded(0x09, 0x7F));
             break;
         case 3:
             if (random.bounded(8) == 0) {
@@ -56,12 +60,13 @@ void CodePageTablesTest::readsAsConverterProves_data()
     QTest::addColumn<QByteArray>("encoding");
     for (const char* encoding : { "windows-1250", "windows-1251", "windows-1252", "windows-1253",
              "windows-874", "KOI8-R", "IBM850", "IBM437", "ISO-8859-5", "ISO-8859-15", "Shift_JIS",
-             "windows-31j", "GBK", "Big5", "windows-949", "EUC-KR" })
+             "windows-31j", "GBK", "Big5", "windows-949", "EUC-KR", "Big5-HKSCS", "GB2312" })
         QTest::newRow(encoding) << QByteArray(encoding);
 }
 
 // Every byte and every pair of bytes alone, then whole runs of characters: the tables accept
-// exactly what the converter proves, with the same text.
+// exactly what the converter proves, and read the very text the converter decodes (characters
+// beyond the first plane included).
 void CodePageTablesTest::readsAsConverterProves()
 {
     QFETCH(QByteArray, encoding);

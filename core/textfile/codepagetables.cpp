@@ -3,6 +3,7 @@
 #include "exactcodec.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <unicode/ucnv.h>
@@ -92,13 +93,15 @@ std::optional<QString> SingleByteCodePage::DecodeExactly(QByteArrayView bytes) c
 DoubleByteCodePage::DoubleByteCodePage(
     const QByteArray& encoding, const std::array<bool, 256>& leads)
     : m_leads(leads)
-    , m_known(256 * 256 + 256, Unknown)
+    , m_characters(256 * 256 + 256)
     , m_encoding(encoding)
 {
-    m_asciiGivesBack = true;
-    for (int byte = 0; byte < 0x80 && m_asciiGivesBack; ++byte) {
+    m_asciiIsItself = true;
+    for (int byte = 0; byte < 0x80 && m_asciiIsItself; ++byte) {
         const char one = char(byte);
-        m_asciiGivesBack = !m_leads[size_t(byte)] && CharacterGivesBack(QByteArrayView(&one, 1));
+        const Character& character = Learnt(256 * 256 + byte, QByteArrayView(&one, 1));
+        m_asciiIsItself = !m_leads[size_t(byte)] && character.known == Exact
+            && character.length == 1 && character.text[0] == char16_t(byte);
     }
 }
 
@@ -128,40 +131,54 @@ DoubleByteCodePage* DoubleByteCodePage::Of(const QByteArray& encoding)
     return page.get();
 }
 
-bool DoubleByteCodePage::GivesBack(QByteArrayView bytes)
+std::optional<QString> DoubleByteCodePage::DecodeExactly(QByteArrayView bytes)
 {
     const uchar* data = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype size = bytes.size();
     const bool* leads = m_leads.data();
-    Known* known = m_known.data();
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    bool longer = false;
     for (qsizetype i = 0; i < size;) {
-        if (m_asciiGivesBack && data[i] < 0x80) {
-            i = PastAscii(data, i, size);
+        if (m_asciiIsItself && data[i] < 0x80) {
+            const qsizetype end = PastAscii(data, i, size);
+            out = std::copy(data + i, data + end, out);
+            i = end;
             continue;
         }
         const uchar first = data[i];
         const bool lead = leads[first];
         if (lead && i + 1 == size)
-            return false;
+            return std::nullopt;
         const size_t key = lead ? size_t(first) * 256 + data[i + 1] : 256 * 256 + first;
-        Known character = known[key];
-        if (character == Unknown) {
-            character = CharacterGivesBack(bytes.sliced(i, lead ? 2 : 1)) ? Exact : Inexact;
-            known[key] = character;
-        }
-        if (character == Inexact)
-            return false;
+        const Character& character = m_characters[key].known == Unknown
+            ? Learnt(key, bytes.sliced(i, lead ? 2 : 1))
+            : m_characters[key];
+        if (character.known == Inexact)
+            return std::nullopt;
+        longer |= character.length == 0;
+        out = std::copy_n(character.text.begin(), character.length, out);
         i += lead ? 2 : 1;
     }
-    return true;
+    if (longer)
+        return DecodeStrictly(bytes, m_encoding);
+    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
+    return text;
 }
 
 // A surrogate alone would join the next character's in the text, which the converter then
 // encodes as one: such a character is not proven here. The converters are new for each
 // character: one that met an error does not come back clean from resetState().
-bool DoubleByteCodePage::CharacterGivesBack(QByteArrayView character)
+const DoubleByteCodePage::Character& DoubleByteCodePage::Learnt(size_t key, QByteArrayView bytes)
 {
-    const std::optional<QString> text = DecodeStrictly(character, m_encoding);
-    return text && !text->isEmpty() && !HasLoneSurrogate(*text)
-        && EncodeText(*text, m_encoding, false) == character.toByteArray();
+    Character& character = m_characters[key];
+    const std::optional<QString> text = DecodeStrictly(bytes, m_encoding);
+    const bool exact = text && !text->isEmpty() && !HasLoneSurrogate(*text)
+        && EncodeText(*text, m_encoding, false) == bytes.toByteArray();
+    character.known = exact ? Exact : Inexact;
+    if (exact && text->size() <= bytes.size()) {
+        character.length = quint8(text->size());
+        std::copy_n(QStringView(*text).utf16(), text->size(), character.text.begin());
+    }
+    return character;
 }

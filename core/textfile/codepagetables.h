@@ -27,14 +27,17 @@ private:
 
 // A code page of one or two bytes a character, read without state: Shift_JIS, GBK, Big5,
 // windows-949. What makes a byte the first of two is the converter's own table; what a character
-// gives back is learnt from the converter the first time a file holds it.
+// reads as, and whether it gives its bytes back, is learnt from the converter the first time a
+// file holds it.
 class DoubleByteCodePage {
 public:
     // None for a code page that is not one of these.
     static DoubleByteCodePage* Of(const QByteArray& encoding);
 
-    // Whether the bytes decode without an error to text that encodes to the very same bytes.
-    bool GivesBack(QByteArrayView bytes);
+    // The bytes read through the table (or through the converter when a character's text is
+    // longer than its bytes), or nothing when any character does not decode without an error to
+    // text that encodes to the very same bytes.
+    std::optional<QString> DecodeExactly(QByteArrayView bytes);
 
 private:
     enum Known : quint8 {
@@ -42,14 +45,21 @@ private:
         Exact,
         Inexact
     };
+    struct Character {
+        Known known = Unknown;
+        // 0 for exact text longer than the character's bytes, which the table does not hold.
+        quint8 length = 0;
+        std::array<char16_t, 2> text {};
+    };
 
     explicit DoubleByteCodePage(const QByteArray& encoding, const std::array<bool, 256>& leads);
-    bool CharacterGivesBack(QByteArrayView character);
+    const Character& Learnt(size_t key, QByteArrayView bytes);
 
     std::array<bool, 256> m_leads {};
-    // Every byte below 0x80 is a character of its own that comes back as itself.
-    bool m_asciiGivesBack = false;
+    // Every byte below 0x80 is a character of its own that reads as itself and comes back as
+    // itself.
+    bool m_asciiIsItself = false;
     // By the character's bytes: one byte as itself, two as the first times 256 plus the second.
-    std::vector<Known> m_known;
+    std::vector<Character> m_characters;
     QByteArray m_encoding;
 };

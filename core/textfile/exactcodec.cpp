@@ -54,11 +54,10 @@ std::optional<QString> DecodeExactly(const QByteArray& bytes, const QByteArray& 
 {
     if (const SingleByteCodePage* page = SingleByteCodePage::Of(encoding))
         return page->DecodeExactly(bytes);
-    DoubleByteCodePage* page = DoubleByteCodePage::Of(encoding);
-    if (page && !page->GivesBack(bytes))
-        return std::nullopt;
+    if (DoubleByteCodePage* page = DoubleByteCodePage::Of(encoding))
+        return page->DecodeExactly(bytes);
     std::optional<QString> text = DecodeStrictly(bytes, encoding);
-    if (!text || page)
+    if (!text)
         return text;
     const std::optional<QByteArray> again = Encode(*text, encoding, false);
     if (!again || *again != bytes)
