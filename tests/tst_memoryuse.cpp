@@ -50,9 +50,15 @@ private slots:
 
 void MemoryUseTest::learnsTranslatedValues()
 {
+    // Neither a commented-out setting nor a text longer than any message is a unit.
+    const QString licence = QStringLiteral("Licence=") + QString(5000, u'x');
+    const QString lizenz = QStringLiteral("Licence=") + QString(5000, u'y');
     TranslationTable table;
-    Fill(table, { "[Main]", "Open = Open", "Ok=OK", "Empty=", "Quit=Quit", "Extra=Extra" },
-        { "[Main]", "Open = Öffnen", "Ok=OK", "Empty=", "Quit=Ende", "Other=Anders" });
+    Fill(table,
+        { "[Main]", "Open = Open", "Ok=OK", "Empty=", "Quit=Quit", "Extra=Extra", ";Font=Arial",
+            licence },
+        { "[Main]", "Open = Öffnen", "Ok=OK", "Empty=", "Quit=Ende", "Other=Anders", ";Font=Tahoma",
+            lizenz });
     QCOMPARE(Lines(TranslatedUnits(table, German, QStringLiteral("de.ini"))),
         (QStringList { u"Open| Open| Öffnen"_qs, "Quit|Quit|Ende" }));
 }

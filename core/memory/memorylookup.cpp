@@ -24,6 +24,8 @@ Suggestions TranslationMemory::Lookup(
     const QString& text, const LanguagePair& languages, int most, int least) const
 {
     Suggestions found;
+    if (text.size() > LongestRememberedText)
+        return found;
     QSqlQuery exact = Prepared(m_connection,
         QStringLiteral("SELECT %1 FROM units WHERE original_hash = ? AND original = ? AND %2"
                        " ORDER BY changed DESC, id DESC")

@@ -18,6 +18,11 @@ struct MemoryUnit {
     QDateTime Changed;
 };
 
+// Values of language files are words and sentences. A longer text (a licence, a 20 MB value of
+// a hostile file) is neither kept nor compared character by character: it would cost seconds
+// and offer nothing.
+constexpr qsizetype LongestRememberedText = 4000;
+
 // Which language pair a lookup or an export is about; an empty code stands for any language.
 struct LanguagePair {
     QString Source;

@@ -10,7 +10,8 @@ namespace {
 void AddUnit(QList<MemoryUnit>& units, QStringView key, QStringView original,
     QStringView translation, const LanguagePair& languages, const QString& file)
 {
-    if (original.trimmed().isEmpty() || translation.trimmed().isEmpty() || original == translation)
+    if (original.trimmed().isEmpty() || translation.trimmed().isEmpty() || original == translation
+        || original.size() > LongestRememberedText || translation.size() > LongestRememberedText)
         return;
     units.append({ original.toString(), translation.toString(), languages.Source, languages.Target,
         key.trimmed().toString(), file, QDateTime::currentDateTimeUtc() });
