@@ -131,16 +131,21 @@ DoubleByteCodePage* DoubleByteCodePage::Of(const QByteArray& encoding)
     return page.get();
 }
 
+// Runs of ASCII long enough to pay for copying them at once; shorter ones go through the table
+// like any character.
 std::optional<QString> DoubleByteCodePage::DecodeExactly(QByteArrayView bytes)
 {
     const uchar* data = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype size = bytes.size();
     const bool* leads = m_leads.data();
-    QString text(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const Character* characters = m_characters.data();
+    // A character is never longer in text than in bytes, and each writes two units: one to spare.
+    QString text(size + 1, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
     bool longer = false;
     for (qsizetype i = 0; i < size;) {
-        if (m_asciiIsItself && data[i] < 0x80) {
+        if (m_asciiIsItself && i + 8 <= size && PastAscii(data, i, i + 8) == i + 8) {
             const qsizetype end = PastAscii(data, i, size);
             out = std::copy(data + i, data + end, out);
             i = end;
@@ -151,18 +156,22 @@ std::optional<QString> DoubleByteCodePage::DecodeExactly(QByteArrayView bytes)
         if (lead && i + 1 == size)
             return std::nullopt;
         const size_t key = lead ? size_t(first) * 256 + data[i + 1] : 256 * 256 + first;
-        const Character& character = m_characters[key].known == Unknown
-            ? Learnt(key, bytes.sliced(i, lead ? 2 : 1))
-            : m_characters[key];
-        if (character.known == Inexact)
-            return std::nullopt;
-        longer |= character.length == 0;
-        out = std::copy_n(character.text.begin(), character.length, out);
+        const Character* character = characters + key;
+        if (character->length == 0) {
+            if (character->known == Unknown)
+                character = &Learnt(key, bytes.sliced(i, lead ? 2 : 1));
+            if (character->known == Inexact)
+                return std::nullopt;
+            longer |= character->length == 0;
+        }
+        out[0] = character->text[0];
+        out[1] = character->text[1];
+        out += character->length;
         i += lead ? 2 : 1;
     }
     if (longer)
         return DecodeStrictly(bytes, m_encoding);
-    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
+    text.truncate(out - begin);
     return text;
 }
 
