@@ -23,6 +23,8 @@ enum class ProblemKind {
     Inconsistent,
     // A note: the translation memory holds another translation of this exact original.
     DiffersFromMemory,
+    // A term of the original not translated as the glossary says.
+    Glossary,
 };
 
 struct Problem {

@@ -28,6 +28,8 @@ public:
     bool IsOpen() const;
     // The file or the server address, fit to show: no password.
     const QString& Address() const { return m_location.Address; }
+    // The database connection's name, for what is kept beside the units in the same database.
+    const QString& ConnectionName() const { return m_connection; }
 
     // Adds the units in one transaction; a unit the memory already holds only gets newer.
     std::optional<QString> Add(const QList<MemoryUnit>& units);

@@ -110,3 +110,20 @@ void Dictionary::AddWord(const QString& word)
         m_hunspell->add(*bytes);
     m_known.insert(word, true);
 }
+
+QStringList Dictionary::Stems(const QString& word)
+{
+    if (!IsLoaded())
+        return {};
+    const QMutexLocker lock(&m_mutex);
+    const auto kept = m_stems.constFind(word);
+    if (kept != m_stems.constEnd())
+        return *kept;
+    QStringList stems;
+    if (const std::optional<std::string> bytes = Encoded(word)) {
+        for (const std::string& stem : m_hunspell->stem(*bytes))
+            stems.append(m_decoder.decode(QByteArray::fromStdString(stem)));
+    }
+    m_stems.insert(word, stems);
+    return stems;
+}

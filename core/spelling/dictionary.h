@@ -32,6 +32,9 @@ public:
     QStringList Suggestions(const QString& word);
     // Known from now on, for as long as the dictionary lives.
     void AddWord(const QString& word);
+    // The dictionary forms the word is an inflection of ("Dateien" gives "Datei"); none for a
+    // word it does not know.
+    QStringList Stems(const QString& word);
 
 private:
     bool IsKnownLocked(const QString& word);
@@ -43,5 +46,6 @@ private:
     QStringEncoder m_encoder;
     QStringDecoder m_decoder;
     QHash<QString, bool> m_known;
+    QHash<QString, QStringList> m_stems;
     QMutex m_mutex;
 };

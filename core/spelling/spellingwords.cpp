@@ -1,41 +1,11 @@
 #include "spellingwords.h"
 
-#include "markup.h"
+#include "readingtext.h"
 
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 namespace {
-
-// The text as a reader sees it: markup becomes a blank, an access key's "&" disappears. Each
-// character remembers where it stands in the value.
-struct ReadingText {
-    QString Text;
-    QList<qsizetype> Origin;
-
-    void Append(QChar c, qsizetype at)
-    {
-        Text.append(c);
-        Origin.append(at);
-    }
-};
-
-ReadingText WithoutMarkup(QStringView text)
-{
-    ReadingText reading;
-    const QList<MarkupToken> tokens = FindMarkup(text);
-    auto token = tokens.cbegin();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        while (token != tokens.cend() && token->Start + token->Length <= i)
-            ++token;
-        if (token == tokens.cend() || i < token->Start)
-            reading.Append(text.at(i), i);
-        else if (token->Type != MarkupToken::AccessKey && i == token->Start)
-            reading.Append(u' ', i);
-    }
-    reading.Origin.append(text.size());
-    return reading;
-}
 
 // Addresses, e-mail addresses, paths and file names ("setup.exe") are not words to check.
 void BlankOutNames(QString& text)
@@ -130,7 +100,7 @@ bool WorthChecking(QStringView word, QChar::Script script)
 // worth checking ("USB-Stick"), its other parts are checked alone if the whole is unknown.
 QList<SpellingWord> SpellingWords(QStringView text, QChar::Script script)
 {
-    ReadingText reading = WithoutMarkup(text);
+    ReadingText reading = AsReaderSeesIt(text);
     BlankOutNames(reading.Text);
     const auto wordAt = [&reading](const Span& span) {
         const qsizetype start = reading.Origin.at(span.Start);

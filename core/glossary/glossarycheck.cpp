@@ -1,0 +1,148 @@
+#include "glossarycheck.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("GlossaryCheck", text);
+}
+
+QString QuotedChoices(const GlossaryTerms& terms)
+{
+    QStringList quoted;
+    for (const GlossaryTerm& term : terms)
+        quoted.append(Quoted(term.Translation));
+    return quoted.join(Tr(" or "));
+}
+
+GlossaryTerms OfKind(const GlossaryTerms& terms, TermKind kind)
+{
+    GlossaryTerms found;
+    std::copy_if(terms.begin(), terms.end(), std::back_inserter(found),
+        [kind](const GlossaryTerm& term) { return term.Kind == kind; });
+    return found;
+}
+
+} // namespace
+
+GlossaryMatcher::GlossaryMatcher(
+    const GlossaryTerms& terms, Dictionary* sourceDictionary, Dictionary* targetDictionary)
+    : m_sourceDictionary(sourceDictionary)
+    , m_targetDictionary(targetDictionary)
+{
+    QHash<QString, qsizetype> entryOf;
+    for (const GlossaryTerm& term : terms) {
+        const auto known = entryOf.constFind(term.Term);
+        if (known != entryOf.constEnd()) {
+            m_entries[*known].Translations.append(term);
+            continue;
+        }
+        Entry entry { term.Term, TermWords(term.Term, m_sourceDictionary), { term } };
+        if (entry.Words.isEmpty())
+            continue;
+        entryOf.insert(term.Term, m_entries.size());
+        for (const QString& form : std::as_const(entry.Words.first().Forms))
+            m_byFirstWord[form].append(m_entries.size());
+        m_entries.append(entry);
+    }
+}
+
+QList<GlossaryMatcher::Hit> GlossaryMatcher::Hits(QStringView original)
+{
+    const QList<TermWord> words = TermWords(original, m_sourceDictionary);
+    QList<Hit> hits;
+    QSet<qsizetype> found;
+    for (qsizetype at = 0; at < words.size(); ++at) {
+        for (const QString& form : words.at(at).Forms) {
+            for (const qsizetype candidate : m_byFirstWord.value(form)) {
+                const QList<TermWord>& phrase = m_entries.at(candidate).Words;
+                if (found.contains(candidate) || at + phrase.size() > words.size()
+                    || FindPhrase(words.mid(at, phrase.size()), phrase, WordMatch::Inflected) != 0)
+                    continue;
+                const TermWord& last = words.at(at + phrase.size() - 1);
+                hits.append({ candidate, words.at(at).Start, last.Start + last.Length });
+                found.insert(candidate);
+            }
+        }
+    }
+    const auto inLonger = [&hits](const Hit& hit) {
+        return std::any_of(hits.begin(), hits.end(), [&hit](const Hit& other) {
+            return other.Start <= hit.Start && hit.End <= other.End
+                && other.End - other.Start > hit.End - hit.Start;
+        });
+    };
+    QList<Hit> kept;
+    std::copy_if(hits.begin(), hits.end(), std::back_inserter(kept),
+        [&](const Hit& hit) { return !inLonger(hit); });
+    std::stable_sort(
+        kept.begin(), kept.end(), [](const Hit& a, const Hit& b) { return a.Start < b.Start; });
+    return kept;
+}
+
+QList<FoundTerm> GlossaryMatcher::TermsIn(QStringView original)
+{
+    QList<FoundTerm> terms;
+    for (const Hit& hit : Hits(original)) {
+        const Entry& entry = m_entries.at(hit.Entry);
+        terms.append({ hit.Start, hit.End - hit.Start, entry.Term, entry.Translations });
+    }
+    return terms;
+}
+
+const QList<TermWord>& GlossaryMatcher::TranslationWords(const QString& translation)
+{
+    auto known = m_translationWords.find(translation);
+    if (known == m_translationWords.end())
+        known = m_translationWords.insert(translation, TermWords(translation, m_targetDictionary));
+    return *known;
+}
+
+Problems GlossaryMatcher::EntryProblems(const Entry& entry, const QList<TermWord>& translation)
+{
+    Problems problems;
+    const GlossaryTerms kept = OfKind(entry.Translations, TermKind::Keep);
+    if (!kept.isEmpty() && FindPhrase(translation, entry.Words, WordMatch::Exact) < 0) {
+        problems.append({ ProblemKind::Glossary,
+            Tr("The glossary keeps %1 as it is.").arg(Quoted(entry.Term)) });
+    }
+    const GlossaryTerms preferred = OfKind(entry.Translations, TermKind::Preferred);
+    const bool usesPreferred
+        = std::any_of(preferred.begin(), preferred.end(), [&](const GlossaryTerm& term) {
+              return FindPhrase(translation, TranslationWords(term.Translation),
+                         WordMatch::InflectedOrInCompound)
+                  >= 0;
+          });
+    if (!preferred.isEmpty() && !usesPreferred) {
+        problems.append({ ProblemKind::Glossary,
+            Tr("The glossary translates %1 as %2.")
+                .arg(Quoted(entry.Term), QuotedChoices(preferred)) });
+    }
+    for (const GlossaryTerm& forbidden : OfKind(entry.Translations, TermKind::Forbidden)) {
+        if (FindPhrase(translation, TranslationWords(forbidden.Translation), WordMatch::Inflected)
+            >= 0) {
+            problems.append({ ProblemKind::Glossary,
+                Tr("The glossary forbids %1 for %2%3.")
+                    .arg(Quoted(forbidden.Translation), Quoted(entry.Term),
+                        preferred.isEmpty() ? QString()
+                                            : Tr(": use %1").arg(QuotedChoices(preferred))) });
+        }
+    }
+    return problems;
+}
+
+Problems GlossaryMatcher::Check(QStringView original, QStringView translation)
+{
+    if (m_entries.isEmpty())
+        return {};
+    const QList<Hit> hits = Hits(original);
+    if (hits.isEmpty())
+        return {};
+    const QList<TermWord> translationWords = TermWords(translation, m_targetDictionary);
+    Problems problems;
+    for (const Hit& hit : hits)
+        problems += EntryProblems(m_entries.at(hit.Entry), translationWords);
+    return problems;
+}
