@@ -1,6 +1,7 @@
 #include "checkcommand.h"
 
 #include "exitstatus.h"
+#include "glossaryaccess.h"
 #include "languagefile.h"
 #include "projectcheck.h"
 #include "readinputs.h"
@@ -81,10 +82,12 @@ CliCommand CheckCommand()
             QStringLiteral("(default: ORIGINAL.New) and how far it is"),
             QStringLiteral("translated; status 1 when any problem."),
             QStringLiteral("With --folder DIR --original NAME: every"),
-            QStringLiteral("translation in DIR, and their total.") },
+            QStringLiteral("translation in DIR, and their total."),
+            QStringLiteral("With --glossary: terms not translated as the"),
+            QStringLiteral("glossary says.") },
         0, std::numeric_limits<int>::max(),
         QList<QCommandLineOption> {
-            FolderOption, OriginalOption, MinTranslatedOption, FormatOption }
+            FolderOption, OriginalOption, MinTranslatedOption, FormatOption, GlossaryCheckOption() }
             + SpellingOptions(),
         &CheckFiles };
 }

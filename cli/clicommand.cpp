@@ -2,6 +2,7 @@
 
 #include "exitstatus.h"
 #include "output.h"
+#include "subcommands.h"
 
 #include <QCommandLineParser>
 
@@ -9,4 +10,12 @@ int UsageError(const QCommandLineParser& parser, const QString& complaint)
 {
     Err() << "quillomat-cli: error: " << complaint << '\n' << parser.helpText() << Qt::flush;
     return Failed;
+}
+
+int UnknownSubcommand(
+    const QCommandLineParser& parser, const QString& command, const QStringList& arguments)
+{
+    return UsageError(parser,
+        QStringLiteral("unknown %1 command or wrong number of arguments: %2")
+            .arg(command, arguments.join(u' ')));
 }

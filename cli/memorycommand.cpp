@@ -5,6 +5,7 @@
 #include "memoryfill.h"
 #include "output.h"
 #include "readinputs.h"
+#include "subcommands.h"
 #include "tableunits.h"
 #include "tmx.h"
 #include "translationmemory.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-using Arguments = QStringList;
-
 int AddOrSay(TranslationMemory& memory, const QList<MemoryUnit>& units, const QString& from)
 {
     if (const std::optional<QString> failed = memory.Add(units)) {
@@ -28,7 +27,7 @@ int AddOrSay(TranslationMemory& memory, const QList<MemoryUnit>& units, const QS
     return Clean;
 }
 
-int Import(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files)
+int Import(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& files)
 {
     if (files.size() < 2)
         return UsageError(parser, QStringLiteral("memory import needs ORIGINAL TRANSLATION…"));
@@ -51,7 +50,7 @@ int Import(const QCommandLineParser& parser, TranslationMemory& memory, const Ar
     return status;
 }
 
-int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const Arguments& files)
+int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const QStringList& files)
 {
     QFile file(files.value(0));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -66,7 +65,7 @@ int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const Argume
     return AddOrSay(memory, read.Units, file.fileName());
 }
 
-int ExportTmx(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files)
+int ExportTmx(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& files)
 {
     QSaveFile file(files.value(0));
     if (file.open(QIODevice::WriteOnly)) {
@@ -78,7 +77,7 @@ int ExportTmx(const QCommandLineParser& parser, TranslationMemory& memory, const
     return Failed;
 }
 
-int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files)
+int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& files)
 {
     if (files.size() != 2)
         return UsageError(parser, QStringLiteral("memory fill needs ORIGINAL TRANSLATION"));
@@ -103,7 +102,7 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Argu
     return WriteOrSay(lines, table.NewFormat(), output, files.at(1));
 }
 
-int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts)
+int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& texts)
 {
     if (texts.size() != 1)
         return UsageError(parser, QStringLiteral("memory lookup needs one TEXT"));
@@ -118,7 +117,7 @@ QString Shown(const QString& language)
     return language.isEmpty() ? QStringLiteral("-") : language;
 }
 
-int Stats(const QCommandLineParser&, TranslationMemory& memory, const Arguments&)
+int Stats(const QCommandLineParser&, TranslationMemory& memory, const QStringList&)
 {
     for (const PairCount& count : memory.Stats()) {
         Out() << Shown(count.Languages.Source) << '\t' << Shown(count.Languages.Target) << '\t'
@@ -127,16 +126,9 @@ int Stats(const QCommandLineParser&, TranslationMemory& memory, const Arguments&
     return Clean;
 }
 
-struct Subcommand {
-    QString Name;
-    int MinArguments;
-    int MaxArguments;
-    int (*Run)(const QCommandLineParser&, TranslationMemory&, const Arguments&);
-};
-
-const QList<Subcommand>& Subcommands()
+const QList<Subcommand<TranslationMemory>>& Subcommands()
 {
-    static const QList<Subcommand> subcommands {
+    static const QList<Subcommand<TranslationMemory>> subcommands {
         { QStringLiteral("import"), 2, INT_MAX, &Import },
         { QStringLiteral("import-tmx"), 1, 1, &ImportTmx },
         { QStringLiteral("export-tmx"), 1, 1, &ExportTmx },
@@ -149,18 +141,11 @@ const QList<Subcommand>& Subcommands()
 
 int RunMemory(const QCommandLineParser& parser, const QStringList& arguments)
 {
-    for (const Subcommand& subcommand : Subcommands()) {
-        const qsizetype count = arguments.size() - 1;
-        if (subcommand.Name != arguments.at(0))
-            continue;
-        if (count < subcommand.MinArguments || count > subcommand.MaxArguments)
-            break;
-        const std::unique_ptr<TranslationMemory> memory = OpenMemoryOrSay(parser);
-        return memory ? subcommand.Run(parser, *memory, arguments.mid(1)) : Failed;
-    }
-    return UsageError(parser,
-        QStringLiteral("unknown memory command or wrong number of arguments: %1")
-            .arg(arguments.join(u' ')));
+    const Subcommand<TranslationMemory>* subcommand = FindSubcommand(Subcommands(), arguments);
+    if (!subcommand)
+        return UnknownSubcommand(parser, QStringLiteral("memory"), arguments);
+    const std::unique_ptr<TranslationMemory> memory = OpenMemoryOrSay(parser);
+    return memory ? subcommand->Run(parser, *memory, arguments.mid(1)) : Failed;
 }
 
 } // namespace

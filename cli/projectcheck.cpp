@@ -3,9 +3,11 @@
 #include "consistency.h"
 #include "dictionary.h"
 #include "exitstatus.h"
+#include "glossaryaccess.h"
 #include "loadpair.h"
 #include "memoryaccess.h"
 #include "output.h"
+#include "pairglossary.h"
 #include "progress.h"
 #include "readinputs.h"
 #include "spellingwarnings.h"
@@ -88,12 +90,16 @@ FileCheck CheckFile(
         table.SetChangedOriginals(
             FindChangedOriginals(*options.PreviousOriginal, table.OriginalLines().Lines()));
     }
+    const LanguagePair languages = options.Parser
+        ? PairLanguages(*options.Parser, originalPath, table.OriginalLines().Lines(),
+            translationPath, table.NewLines().Lines())
+        : LanguagePair {};
     const QHash<int, Problems> consistency = options.Parser
-        ? CheckWithMemory(*options.Parser, table,
-            PairLanguages(*options.Parser, originalPath, table.OriginalLines().Lines(),
-                translationPath, table.NewLines().Lines()),
-            translationPath)
+        ? CheckWithMemory(*options.Parser, table, languages, translationPath)
         : ConsistencyProblems(table);
+    const std::unique_ptr<PairGlossary> glossary
+        = options.Parser ? GlossaryOfPair(*options.Parser, languages) : nullptr;
+    int glossaryProblems = 0;
     int inconsistent = 0;
     const std::unique_ptr<Dictionary> dictionary = options.Parser
         ? SpellingDictionary(*options.Parser, translationPath, table.NewLines().Lines())
@@ -110,6 +116,13 @@ FileCheck CheckFile(
             inconsistent += note ? 0 : 1;
         }
         const LinePair pair = table.PairAt(index);
+        if (glossary && pair.HasOwnValue()) {
+            for (const Problem& problem :
+                glossary->Matcher().Check(pair.OriginalValue(), pair.NewValue())) {
+                check.Findings.append({ index + 1, problem.Message });
+                ++glossaryProblems;
+            }
+        }
         if (dictionary && pair.HasOwnValue()) {
             const QString where = translationPath + u':' + QString::number(index + 1) + u':';
             unknownWords
@@ -125,7 +138,7 @@ FileCheck CheckFile(
     }
     check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
     check.Counts = table.CurrentProgress();
-    check.Counts.Problems += unknownWords + inconsistent;
+    check.Counts.Problems += unknownWords + inconsistent + glossaryProblems;
     return check;
 }
 

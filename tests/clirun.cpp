@@ -1,6 +1,7 @@
 #include "clirun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 CliRun RunCli(
@@ -19,4 +20,11 @@ CliRun RunCli(
         return {};
     return { cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
         QString::fromUtf8(cli.readAllStandardError()) };
+}
+
+void WriteTestFile(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
 }

@@ -8,13 +8,6 @@ namespace {
 
 using Commands = QList<QStringList>;
 
-void Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
-{
-    QFile file(folder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(name));
-}
-
 } // namespace
 
 // quillomat-cli memory, run as scripts run it: each row runs some commands first, then the one
@@ -95,15 +88,15 @@ void MemoryCliTest::runs()
     QFETCH(QStringList, errors);
 
     QTemporaryDir folder;
-    Write(
-        folder, QStringLiteral("en.ini"), "[Main]\nOpen=Open the file\nCancel=Cancel\nHelp=Help\n");
-    Write(folder, QStringLiteral("de.ini"),
+    WriteTestFile(folder.path(), QStringLiteral("en.ini"),
+        "[Main]\nOpen=Open the file\nCancel=Cancel\nHelp=Help\n");
+    WriteTestFile(folder.path(), QStringLiteral("de.ini"),
         "[Main]\nCancel=Abbrechen\nOpen=Datei \xc3\xb6"
         "ffnen\nHelp=Help\n");
-    Write(folder, QStringLiteral("fr.ini"), "[Main]\nCancel=Annuler\n");
-    Write(folder, QStringLiteral("new.ini"),
+    WriteTestFile(folder.path(), QStringLiteral("fr.ini"), "[Main]\nCancel=Annuler\n");
+    WriteTestFile(folder.path(), QStringLiteral("new.ini"),
         "[Main]\nOpen=Open the file\nCancel=Cancel\nHelp=Help\nQuit=Cancel\n");
-    Write(folder, QStringLiteral("new.de.ini"),
+    WriteTestFile(folder.path(), QStringLiteral("new.de.ini"),
         "[Main]\nOpen=Open the file\nCancel=Anullieren\nHelp=Hilfe\nQuit=Abbruch\n");
     for (const QStringList& command : before)
         QCOMPARE(RunCli(folder.path(), command).Status, 0);
