@@ -35,7 +35,8 @@ GlossaryTerms CheckedTerms()
         + GlossaryTerms { Term("save", QStringLiteral("speichern")),
               Term("bookmark", QStringLiteral("Lesezeichen")),
               Term("bookmark manager", QStringLiteral("Bibliothek")),
-              Term("tab", QStringLiteral("Reiter")) };
+              Term("tab", QStringLiteral("Reiter")), Term("Tab:", QStringLiteral("Registerkarte")),
+              Term("slice", QStringLiteral("Schicht")) };
 }
 
 QStringList DictionaryFolders()
@@ -269,6 +270,15 @@ void GlossaryTest::holdsTranslationsToTheTerms_data()
                                                        << "Dateiname" << none;
     QTest::newRow("longer term hides the shorter")
         << "Open the bookmark manager" << u"Die Bibliothek öffnen"_qs << none;
+    QTest::newRow("terms a reader cannot tell apart are one")
+        << "Close the tab" << u"Registerkarte schließen"_qs << none;
+    QTest::newRow("a word of its own that looks inflected") << "Restart Slicer"
+                                                            << "Slicer neu starten" << none;
+    QTest::newRow("inflected term that stands as a word of its own")
+        << "Two slices"
+        << "Zwei Scheiben" << QStringList { u"The glossary translates “slice” as “Schicht”."_qs };
+    QTest::newRow("name kept as the original writes it") << "Uses firefox profiles"
+                                                         << "Nutzt firefox-Profile" << none;
     QTest::newRow("term in a placeholder") << "Open %file%" << u"%file% öffnen"_qs << none;
     QTest::newRow("two terms, one missing")
         << "Save the file"

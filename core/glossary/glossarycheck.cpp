@@ -26,6 +26,14 @@ GlossaryTerms OfKind(const GlossaryTerms& terms, TermKind kind)
     return found;
 }
 
+QString WordsKey(const QList<TermWord>& words)
+{
+    QStringList folded;
+    for (const TermWord& word : words)
+        folded.append(word.Forms.first());
+    return folded.join(u' ');
+}
+
 } // namespace
 
 GlossaryMatcher::GlossaryMatcher(
@@ -33,17 +41,20 @@ GlossaryMatcher::GlossaryMatcher(
     : m_sourceDictionary(sourceDictionary)
     , m_targetDictionary(targetDictionary)
 {
+    // Terms a reader cannot tell apart ("Fiducial", "fiducial:") are one entry.
     QHash<QString, qsizetype> entryOf;
     for (const GlossaryTerm& term : terms) {
-        const auto known = entryOf.constFind(term.Term);
+        const QList<TermWord> words = TermWords(term.Term, m_sourceDictionary);
+        const QString key = WordsKey(words);
+        const auto known = entryOf.constFind(key);
         if (known != entryOf.constEnd()) {
             m_entries[*known].Translations.append(term);
             continue;
         }
-        Entry entry { term.Term, TermWords(term.Term, m_sourceDictionary), { term } };
+        Entry entry { term.Term, words, { term } };
         if (entry.Words.isEmpty())
             continue;
-        entryOf.insert(term.Term, m_entries.size());
+        entryOf.insert(key, m_entries.size());
         for (const QString& form : std::as_const(entry.Words.first().Forms))
             m_byFirstWord[form].append(m_entries.size());
         m_entries.append(entry);
@@ -63,7 +74,8 @@ QList<GlossaryMatcher::Hit> GlossaryMatcher::Hits(QStringView original)
                     || FindPhrase(words.mid(at, phrase.size()), phrase, WordMatch::Inflected) != 0)
                     continue;
                 const TermWord& last = words.at(at + phrase.size() - 1);
-                hits.append({ candidate, words.at(at).Start, last.Start + last.Length });
+                hits.append({ candidate, words.at(at).Start, last.Start + last.Length,
+                    words.mid(at, phrase.size()) });
                 found.insert(candidate);
             }
         }
@@ -100,11 +112,14 @@ const QList<TermWord>& GlossaryMatcher::TranslationWords(const QString& translat
     return *known;
 }
 
-Problems GlossaryMatcher::EntryProblems(const Entry& entry, const QList<TermWord>& translation)
+// A name is kept as the original writes it: "Firefox" as "Firefox", a word the same in both
+// languages ("segment") in the case the sentence gives it.
+Problems GlossaryMatcher::HitProblems(const Hit& hit, const QList<TermWord>& translation)
 {
+    const Entry& entry = m_entries.at(hit.Entry);
     Problems problems;
     const GlossaryTerms kept = OfKind(entry.Translations, TermKind::Keep);
-    if (!kept.isEmpty() && FindPhrase(translation, entry.Words, WordMatch::Exact) < 0) {
+    if (!kept.isEmpty() && FindPhrase(translation, hit.Words, WordMatch::Exact) < 0) {
         problems.append({ ProblemKind::Glossary,
             Tr("The glossary keeps %1 as it is.").arg(Quoted(entry.Term)) });
     }
@@ -143,6 +158,6 @@ Problems GlossaryMatcher::Check(QStringView original, QStringView translation)
     const QList<TermWord> translationWords = TermWords(translation, m_targetDictionary);
     Problems problems;
     for (const Hit& hit : hits)
-        problems += EntryProblems(m_entries.at(hit.Entry), translationWords);
+        problems += HitProblems(hit, translationWords);
     return problems;
 }

@@ -43,11 +43,13 @@ private:
         qsizetype Entry;
         qsizetype Start;
         qsizetype End;
+        // The words of the original the term stands as.
+        QList<TermWord> Words;
     };
 
     QList<Hit> Hits(QStringView original);
     const QList<TermWord>& TranslationWords(const QString& translation);
-    Problems EntryProblems(const Entry& entry, const QList<TermWord>& translation);
+    Problems HitProblems(const Hit& hit, const QList<TermWord>& translation);
 
     QList<Entry> m_entries;
     // The entries by each form of their first word.

@@ -20,6 +20,11 @@ QStringList FormsOf(const QString& word, Dictionary* dictionary)
     // A noun written small at the start of a menu entry is still the noun.
     if (stems.isEmpty() && word.at(0).isLower())
         stems = dictionary->Stems(word.at(0).toUpper() + word.mid(1));
+    // A word the dictionary holds in its own right ("slicer", "Slicer") is read as itself, not
+    // as a form of a shorter one ("slice").
+    if (std::any_of(stems.begin(), stems.end(),
+            [&](const QString& stem) { return stem.toCaseFolded() == forms.first(); }))
+        return forms;
     for (const QString& stem : std::as_const(stems)) {
         const QString folded = stem.toCaseFolded();
         if (!forms.contains(folded))
