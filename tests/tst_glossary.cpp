@@ -36,7 +36,8 @@ GlossaryTerms CheckedTerms()
               Term("bookmark", QStringLiteral("Lesezeichen")),
               Term("bookmark manager", QStringLiteral("Bibliothek")),
               Term("tab", QStringLiteral("Reiter")), Term("Tab:", QStringLiteral("Registerkarte")),
-              Term("slice", QStringLiteral("Schicht")) };
+              Term("slice", QStringLiteral("Schicht")),
+              Term("Region of interest (ROI)", QStringLiteral("Bereich (ROI)")) };
 }
 
 QStringList DictionaryFolders()
@@ -277,8 +278,11 @@ void GlossaryTest::holdsTranslationsToTheTerms_data()
     QTest::newRow("inflected term that stands as a word of its own")
         << "Two slices"
         << "Zwei Scheiben" << QStringList { u"The glossary translates “slice” as “Schicht”."_qs };
-    QTest::newRow("name kept as the original writes it") << "Uses firefox profiles"
-                                                         << "Nutzt firefox-Profile" << none;
+    QTest::newRow("name kept but for the capital a language gives it")
+        << "Firefox profiles"
+        << "Profile von firefox" << none;
+    QTest::newRow("explanations in brackets need not be repeated") << "Crop the region of interest"
+                                                                   << "Bereich zuschneiden" << none;
     QTest::newRow("term in a placeholder") << "Open %file%" << u"%file% öffnen"_qs << none;
     QTest::newRow("two terms, one missing")
         << "Save the file"

@@ -26,6 +26,17 @@ GlossaryTerms OfKind(const GlossaryTerms& terms, TermKind kind)
     return found;
 }
 
+// A glossary explains an abbreviation in brackets ("RAS (Droit-Antérieur-Supérieur)", "Region
+// of interest (ROI)"): the words before them are the term, and a text need not repeat the rest.
+QString WithoutExplanation(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype open = trimmed.lastIndexOf(u'(');
+    if (open <= 0 || !trimmed.endsWith(u')'))
+        return text;
+    return trimmed.left(open);
+}
+
 QString WordsKey(const QList<TermWord>& words)
 {
     QStringList folded;
@@ -44,7 +55,7 @@ GlossaryMatcher::GlossaryMatcher(
     // Terms a reader cannot tell apart ("Fiducial", "fiducial:") are one entry.
     QHash<QString, qsizetype> entryOf;
     for (const GlossaryTerm& term : terms) {
-        const QList<TermWord> words = TermWords(term.Term, m_sourceDictionary);
+        const QList<TermWord> words = TermWords(WithoutExplanation(term.Term), m_sourceDictionary);
         const QString key = WordsKey(words);
         const auto known = entryOf.constFind(key);
         if (known != entryOf.constEnd()) {
@@ -108,7 +119,8 @@ const QList<TermWord>& GlossaryMatcher::TranslationWords(const QString& translat
 {
     auto known = m_translationWords.find(translation);
     if (known == m_translationWords.end())
-        known = m_translationWords.insert(translation, TermWords(translation, m_targetDictionary));
+        known = m_translationWords.insert(
+            translation, TermWords(WithoutExplanation(translation), m_targetDictionary));
     return *known;
 }
 
