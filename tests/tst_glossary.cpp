@@ -37,7 +37,8 @@ GlossaryTerms CheckedTerms()
               Term("bookmark manager", QStringLiteral("Bibliothek")),
               Term("tab", QStringLiteral("Reiter")), Term("Tab:", QStringLiteral("Registerkarte")),
               Term("slice", QStringLiteral("Schicht")),
-              Term("Region of interest (ROI)", QStringLiteral("Bereich (ROI)")) };
+              Term("Region of interest (ROI)", QStringLiteral("Bereich (ROI)")),
+              Term("saved", QStringLiteral("gesichert")) };
 }
 
 QStringList DictionaryFolders()
@@ -262,9 +263,12 @@ void GlossaryTest::holdsTranslationsToTheTerms_data()
     QTest::newRow("product name translated")
         << "Firefox is open"
         << "Feuerfuchs ist offen" << QStringList { u"The glossary keeps “Firefox” as it is."_qs };
-    QTest::newRow("product name in other letters")
-        << "Firefox is open"
-        << "FIREFOX ist offen" << QStringList { u"The glossary keeps “Firefox” as it is."_qs };
+    QTest::newRow("kept name in the form its sentence gives it") << "Two Firefox windows"
+                                                                 << "Zwei firefoxe" << none;
+    QTest::newRow("a term as itself, not as a form of another")
+        << "Saved bookmarks"
+        << "Gespeicherte Lesezeichen"
+        << QStringList { u"The glossary translates “saved” as “gesichert”."_qs };
     QTest::newRow("term inside a longer word") << "Table of profiles"
                                                << "Inhaltsverzeichnis" << none;
     QTest::newRow("translation as part of a compound") << "File name"

@@ -37,6 +37,13 @@ QString WithoutExplanation(const QString& text)
     return trimmed.left(open);
 }
 
+// The words of a term or of its translation as the glossary writes them: a text holds them in
+// any of its forms, but a glossary that has both "save" and "saved" means each as written.
+QList<TermWord> PhraseWords(const QString& phrase)
+{
+    return TermWords(WithoutExplanation(phrase), nullptr);
+}
+
 QString WordsKey(const QList<TermWord>& words)
 {
     QStringList folded;
@@ -55,7 +62,7 @@ GlossaryMatcher::GlossaryMatcher(
     // Terms a reader cannot tell apart ("Fiducial", "fiducial:") are one entry.
     QHash<QString, qsizetype> entryOf;
     for (const GlossaryTerm& term : terms) {
-        const QList<TermWord> words = TermWords(WithoutExplanation(term.Term), m_sourceDictionary);
+        const QList<TermWord> words = PhraseWords(term.Term);
         const QString key = WordsKey(words);
         const auto known = entryOf.constFind(key);
         if (known != entryOf.constEnd()) {
@@ -86,15 +93,18 @@ QList<GlossaryMatcher::Hit> GlossaryMatcher::Hits(QStringView original)
                     continue;
                 const TermWord& last = words.at(at + phrase.size() - 1);
                 hits.append({ candidate, words.at(at).Start, last.Start + last.Length,
-                    words.mid(at, phrase.size()) });
+                    WordsKey(words.mid(at, phrase.size())) == WordsKey(phrase) });
                 found.insert(candidate);
             }
         }
     }
+    // "displayed" is the term "displayed" rather than a form of "display".
     const auto inLonger = [&hits](const Hit& hit) {
         return std::any_of(hits.begin(), hits.end(), [&hit](const Hit& other) {
-            return other.Start <= hit.Start && hit.End <= other.End
-                && other.End - other.Start > hit.End - hit.Start;
+            const bool covers = other.Start <= hit.Start && hit.End <= other.End;
+            const bool longer = other.End - other.Start > hit.End - hit.Start;
+            const bool same = other.Start == hit.Start && other.End == hit.End;
+            return covers && (longer || (same && other.Literal && !hit.Literal));
         });
     };
     QList<Hit> kept;
@@ -119,42 +129,39 @@ const QList<TermWord>& GlossaryMatcher::TranslationWords(const QString& translat
 {
     auto known = m_translationWords.find(translation);
     if (known == m_translationWords.end())
-        known = m_translationWords.insert(
-            translation, TermWords(WithoutExplanation(translation), m_targetDictionary));
+        known = m_translationWords.insert(translation, PhraseWords(translation));
     return *known;
 }
 
-// A name is kept as the original writes it: "Firefox" as "Firefox", a word the same in both
-// languages ("segment") in the case the sentence gives it.
 Problems GlossaryMatcher::HitProblems(const Hit& hit, const QList<TermWord>& translation)
 {
     const Entry& entry = m_entries.at(hit.Entry);
     Problems problems;
-    const GlossaryTerms kept = OfKind(entry.Translations, TermKind::Keep);
-    if (!kept.isEmpty() && FindPhrase(translation, hit.Words, WordMatch::Exact) < 0) {
+    const auto used = [&](const GlossaryTerm& term, WordMatch match) {
+        return FindPhrase(translation, TranslationWords(term.Translation), match) >= 0;
+    };
+    // A name kept as it is is the translation it asks for, in the forms the language gives it
+    // ("Module", "modules").
+    const GlossaryTerms wanted = OfKind(entry.Translations, TermKind::Preferred)
+        + OfKind(entry.Translations, TermKind::Keep);
+    if (!wanted.isEmpty()
+        && std::none_of(wanted.begin(), wanted.end(), [&](const GlossaryTerm& term) {
+               return used(term, WordMatch::InflectedOrInCompound);
+           })) {
+        const bool keep = std::all_of(wanted.begin(), wanted.end(),
+            [](const GlossaryTerm& term) { return term.Kind == TermKind::Keep; });
         problems.append({ ProblemKind::Glossary,
-            Tr("The glossary keeps %1 as it is.").arg(Quoted(entry.Term)) });
-    }
-    const GlossaryTerms preferred = OfKind(entry.Translations, TermKind::Preferred);
-    const bool usesPreferred
-        = std::any_of(preferred.begin(), preferred.end(), [&](const GlossaryTerm& term) {
-              return FindPhrase(translation, TranslationWords(term.Translation),
-                         WordMatch::InflectedOrInCompound)
-                  >= 0;
-          });
-    if (!preferred.isEmpty() && !usesPreferred) {
-        problems.append({ ProblemKind::Glossary,
-            Tr("The glossary translates %1 as %2.")
-                .arg(Quoted(entry.Term), QuotedChoices(preferred)) });
+            keep ? Tr("The glossary keeps %1 as it is.").arg(Quoted(entry.Term))
+                 : Tr("The glossary translates %1 as %2.")
+                       .arg(Quoted(entry.Term), QuotedChoices(wanted)) });
     }
     for (const GlossaryTerm& forbidden : OfKind(entry.Translations, TermKind::Forbidden)) {
-        if (FindPhrase(translation, TranslationWords(forbidden.Translation), WordMatch::Inflected)
-            >= 0) {
+        if (used(forbidden, WordMatch::Inflected)) {
             problems.append({ ProblemKind::Glossary,
                 Tr("The glossary forbids %1 for %2%3.")
                     .arg(Quoted(forbidden.Translation), Quoted(entry.Term),
-                        preferred.isEmpty() ? QString()
-                                            : Tr(": use %1").arg(QuotedChoices(preferred))) });
+                        wanted.isEmpty() ? QString()
+                                         : Tr(": use %1").arg(QuotedChoices(wanted))) });
         }
     }
     return problems;

@@ -30,7 +30,7 @@ public:
 
     // What the translation of `original` misses of the glossary: a term whose preferred
     // translation it does not use in any form, a forbidden translation it uses, a name it does
-    // not keep as it is.
+    // not keep.
     Problems Check(QStringView original, QStringView translation);
 
 private:
@@ -43,8 +43,8 @@ private:
         qsizetype Entry;
         qsizetype Start;
         qsizetype End;
-        // The words of the original the term stands as.
-        QList<TermWord> Words;
+        // Whether the original writes the term's own words, not other forms of them.
+        bool Literal;
     };
 
     QList<Hit> Hits(QStringView original);

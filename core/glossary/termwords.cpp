@@ -42,15 +42,6 @@ bool InCompound(const TermWord& word, const TermWord& part)
     });
 }
 
-// A sentence's start or a language's rules for capitals change the first letter of a name that
-// is otherwise kept as it is ("Module", "module").
-bool SameBarFirstLetterCase(const QString& one, const QString& other)
-{
-    return one.size() == other.size() && !one.isEmpty()
-        && one.at(0).toCaseFolded() == other.at(0).toCaseFolded()
-        && QStringView(one).mid(1) == QStringView(other).mid(1);
-}
-
 bool IsApostrophe(QChar c)
 {
     return c == u'\'' || c == QChar(0x2019);
@@ -91,8 +82,6 @@ QList<TermWord> TermWords(QStringView text, Dictionary* dictionary)
 
 bool WordsMatch(const TermWord& word, const TermWord& phraseWord, WordMatch match)
 {
-    if (match == WordMatch::Exact)
-        return SameBarFirstLetterCase(word.Text, phraseWord.Text);
     const bool inflected = std::any_of(phraseWord.Forms.begin(), phraseWord.Forms.end(),
         [&](const QString& form) { return word.Forms.contains(form); });
     return inflected || (match == WordMatch::InflectedOrInCompound && InCompound(word, phraseWord));

@@ -27,8 +27,6 @@ enum class WordMatch {
     // As a compound's first or last part too ("Datei" in "Textdatei"), for a translation that
     // should be there: a reader finds it in a compound word.
     InflectedOrInCompound,
-    // The same letters in the same case, the first letter in either: a name kept as it is.
-    Exact,
 };
 
 bool WordsMatch(const TermWord& word, const TermWord& phraseWord, WordMatch match);
