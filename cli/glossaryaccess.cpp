@@ -20,6 +20,13 @@ std::unique_ptr<PairGlossary> GlossaryOfPair(
 {
     if (!parser.isSet(QStringLiteral("glossary")))
         return nullptr;
+    // The terms of every other language would hold a translation to words of no language it is in.
+    if (languages.Target.isEmpty()) {
+        Err() << "quillomat-cli: warning: the translation's language is unknown; name it with "
+                 "--to; glossary not checked"
+              << Qt::endl;
+        return nullptr;
+    }
     const std::unique_ptr<TranslationMemory> memory = ExistingMemory(parser);
     if (!memory) {
         Err() << "quillomat-cli: warning: there is no glossary yet; glossary not checked"

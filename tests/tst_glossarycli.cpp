@@ -77,6 +77,11 @@ void GlossaryCliTest::runs_data()
         << Commands { ImportTerms }
         << QStringList { "check", "--from", "en", "--to", "de", "en.ini", "de.ini" } << 0 << nothing
         << QStringList { "4 of 5 values translated, 0 keys differ, 0 problems" };
+    QTest::newRow("check of a translation in a language unknown")
+        << Commands { ImportTerms }
+        << QStringList { "check", "--glossary", "en.ini", "Strings.ini.New" } << 0 << nothing
+        << QStringList { "quillomat-cli: warning: the translation's language is unknown; name it "
+                         "with --to; glossary not checked" };
     QTest::newRow("CSV of two pairs refused")
         << Commands { ImportTerms, { "glossary", "import", "two.tbx" } }
         << QStringList { "glossary", "export", "out.csv" } << 2 << nothing
@@ -109,11 +114,14 @@ void GlossaryCliTest::runs()
     WriteTestFile(folder.path(), QStringLiteral("en.ini"),
         "[Main]\nOpen=Open the files\nChoose=Choose a folder\nSave=&Save the file\n"
         "About=About Firefox\nQuit=Quit\n");
-    WriteTestFile(folder.path(), QStringLiteral("de.ini"),
-        "[Main]\nOpen=Die Akten \xc3\xb6"
-        "ffnen\nChoose=Einen Ordner w\xc3\xa4hlen\n"
-        "Save=Die Dateien &speichern\nAbout=\xc3\x9c"
-        "ber Feuerfuchs\nQuit=Quit\n");
+    // The same translation under a name that tells no language.
+    for (const char* name : { "de.ini", "Strings.ini.New" }) {
+        WriteTestFile(folder.path(), QString::fromLatin1(name),
+            "[Main]\nOpen=Die Akten \xc3\xb6"
+            "ffnen\nChoose=Einen Ordner w\xc3\xa4hlen\n"
+            "Save=Die Dateien &speichern\nAbout=\xc3\x9c"
+            "ber Feuerfuchs\nQuit=Quit\n");
+    }
     for (const QStringList& command : before)
         QCOMPARE(RunCli(folder.path(), command).Status, 0);
     const CliRun run = RunCli(folder.path(), arguments);

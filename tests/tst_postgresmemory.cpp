@@ -1,3 +1,4 @@
+#include "glossary.h"
 #include "translationmemory.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ private slots:
     void cleanupTestCase();
     void sharesUnitsAndMarks();
     void findsCloseOnesThroughTrigrams();
+    void sharesTheGlossary();
 
 private:
     QString Address() const;
@@ -128,6 +130,28 @@ void PostgresMemoryTest::findsCloseOnesThroughTrigrams()
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().Percent, 92);
     QCOMPARE(found.first().Unit.Translation, QStringLiteral("Datei öffnen"));
+}
+
+void PostgresMemoryTest::sharesTheGlossary()
+{
+    TranslationMemory anna;
+    QCOMPARE(anna.Open(ParseMemoryLocation(Address())), std::nullopt);
+    Glossary annasGlossary(anna);
+    QCOMPARE(annasGlossary.Open(), std::nullopt);
+    GlossaryTerm file { QStringLiteral("file"), QStringLiteral("Datei"), {}, TermKind::Preferred,
+        QStringLiteral("en"), QStringLiteral("de") };
+    const GlossaryTerm folder { QStringLiteral("folder"), QStringLiteral("Ordner"), {},
+        TermKind::Forbidden, QStringLiteral("en"), QStringLiteral("de") };
+    QCOMPARE(annasGlossary.Add({ file, folder }), std::nullopt);
+    file.Note = QStringLiteral("never Akte");
+    QCOMPARE(annasGlossary.Add({ file }), std::nullopt);
+
+    TranslationMemory ben;
+    QCOMPARE(ben.Open(ParseMemoryLocation(Address())), std::nullopt);
+    Glossary bensGlossary(ben);
+    QCOMPARE(bensGlossary.Open(), std::nullopt);
+    QCOMPARE(bensGlossary.Terms({ QStringLiteral("en"), QStringLiteral("de_AT") }),
+        (GlossaryTerms { file, folder }));
 }
 
 QTEST_GUILESS_MAIN(PostgresMemoryTest)

@@ -45,6 +45,9 @@ Glossary::Glossary(const TranslationMemory& memory)
 std::optional<QString> Glossary::Open()
 {
     QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+    // The server says so when a table it is asked to make exists: it is not asked then.
+    if (database.tables().contains(QStringLiteral("glossary_terms")))
+        return std::nullopt;
     QSqlQuery query(database);
     if (!query.exec(CreateStatement(database.driverName() == QLatin1String("QPSQL"))))
         return Tr("The glossary cannot be created: %1").arg(query.lastError().text());
