@@ -4,14 +4,19 @@
 
 class TranslationTable;
 
-// One new line changed by a commit, a revert or "Use the original value", undone and redone by
-// putting back one text or the other. Both ways set the modified flag: the lines differ from
-// what was saved, or may.
+// One new line changed by a commit, a revert, "Use the original value" or a fill from memory:
+// redone and undone by putting one text or the other into the line. A commit is the user's own
+// value, so it also drops the line's mark of an original changed since.
 class LineChange : public QUndoCommand {
 public:
-    LineChange(TranslationTable& table, int index, const QString& before, const QString& after);
+    enum Kind {
+        Commit,
+        Replace
+    };
 
-    int Index() const { return m_index; }
+    LineChange(
+        TranslationTable& table, int index, const QString& before, const QString& after, Kind kind);
+
     void undo() override;
     void redo() override;
 
@@ -20,6 +25,5 @@ private:
     int m_index;
     QString m_before;
     QString m_after;
-    // The change is made before it is pushed; the push's own redo has nothing to do.
-    bool m_done = true;
+    Kind m_kind;
 };
