@@ -1,7 +1,10 @@
+#include "memoryhistory.h"
 #include "translationmemory.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -49,9 +52,11 @@ private slots:
     void cleanupTestCase();
     void sharesUnitsAndMarks();
     void findsCloseOnesThroughTrigrams();
+    void looksUpAfterHistory_data();
+    void looksUpAfterHistory();
 
 private:
-    QString Address() const;
+    QString Address(const QString& database = QStringLiteral("postgres")) const;
 
     QString m_bin;
     QTemporaryDir m_folder;
@@ -88,9 +93,9 @@ void PostgresMemoryTest::cleanupTestCase()
     }
 }
 
-QString PostgresMemoryTest::Address() const
+QString PostgresMemoryTest::Address(const QString& database) const
 {
-    return QStringLiteral("postgresql://memory@/postgres?host=%1").arg(m_folder.path());
+    return QStringLiteral("postgresql://memory@/%1?host=%2").arg(database, m_folder.path());
 }
 
 void PostgresMemoryTest::sharesUnitsAndMarks()
@@ -128,6 +133,31 @@ void PostgresMemoryTest::findsCloseOnesThroughTrigrams()
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().Percent, 92);
     QCOMPARE(found.first().Unit.Translation, QStringLiteral("Datei öffnen"));
+}
+
+void PostgresMemoryTest::looksUpAfterHistory_data()
+{
+    AddLookupAfterHistoryRows();
+}
+
+// Each row in a database of its own on the one server.
+void PostgresMemoryTest::looksUpAfterHistory()
+{
+    static int rows = 0;
+    const QString database = QStringLiteral("history%1").arg(++rows);
+    {
+        QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), database);
+        server.setDatabaseName(QStringLiteral("postgres"));
+        server.setUserName(QStringLiteral("memory"));
+        server.setHostName(m_folder.path());
+        QVERIFY(server.open());
+        QVERIFY(QSqlQuery(server).exec(QStringLiteral("CREATE DATABASE %1").arg(database)));
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(database);
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(Address(database))), std::nullopt);
+    CheckLookupAfterHistory(memory);
 }
 
 QTEST_GUILESS_MAIN(PostgresMemoryTest)

@@ -1,5 +1,6 @@
 #include "matchscore.h"
 #include "memorysql.h"
+#include "rememberedunit.h"
 #include "translationmemory.h"
 
 #include <QSqlQuery>
@@ -21,8 +22,9 @@ Suggestions ReadCandidates(QSqlQuery& query)
 } // namespace
 
 Suggestions TranslationMemory::Lookup(
-    const QString& text, const LanguagePair& languages, int most, int least) const
+    const QString& value, const LanguagePair& languages, int most, int least) const
 {
+    const QString text = UnitText(value);
     Suggestions found;
     if (text.size() > LongestRememberedText)
         return found;

@@ -1,5 +1,6 @@
 #include "tableunits.h"
 
+#include "rememberedunit.h"
 #include "syncbykey.h"
 #include "translationtable.h"
 
@@ -10,11 +11,12 @@ namespace {
 void AddUnit(QList<MemoryUnit>& units, QStringView key, QStringView original,
     QStringView translation, const LanguagePair& languages, const QString& file)
 {
-    if (original.trimmed().isEmpty() || translation.trimmed().isEmpty() || original == translation
-        || original.size() > LongestRememberedText || translation.size() > LongestRememberedText)
+    if (original.size() > LongestRememberedText || translation.size() > LongestRememberedText)
         return;
-    units.append({ original.toString(), translation.toString(), languages.Source, languages.Target,
-        key.trimmed().toString(), file, QDateTime::currentDateTimeUtc() });
+    if (std::optional<MemoryUnit> unit
+        = RememberedUnit({ original.toString(), translation.toString(), languages.Source,
+            languages.Target, key.toString(), file, QDateTime::currentDateTimeUtc() }))
+        units.append(*unit);
 }
 
 } // namespace

@@ -121,15 +121,22 @@ void WriteProperty(QXmlStreamWriter& writer, const QString& type, const QString&
 
 } // namespace
 
-TmxResult ReadTmx(QIODevice& device)
+TmxStream StreamTmx(QIODevice& device, const TmxBatchTaker& take, qsizetype batchSize)
 {
     QXmlStreamReader reader(&device);
-    TmxResult result;
+    TmxStream result;
     QString sourceLanguage;
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("tmx")) {
         result.Error = QCoreApplication::translate("Tmx", "This is no TMX file.");
         return result;
     }
+    QList<MemoryUnit> batch;
+    const auto handOver = [&] {
+        if (std::optional<QString> refused = take(batch))
+            reader.raiseError(*refused);
+        result.Units += batch.size();
+        batch.clear();
+    };
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("header")) {
             sourceLanguage = FromTmxLanguage(reader.attributes().value(QStringLiteral("srclang")));
@@ -137,19 +144,33 @@ TmxResult ReadTmx(QIODevice& device)
         } else if (reader.name() == QLatin1String("body")) {
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("tu"))
-                    ReadUnit(reader, sourceLanguage, result.Units);
+                    ReadUnit(reader, sourceLanguage, batch);
                 else
                     reader.skipCurrentElement();
+                if (batch.size() >= batchSize)
+                    handOver();
             }
         } else {
             reader.skipCurrentElement();
         }
     }
+    if (!reader.hasError() && !batch.isEmpty())
+        handOver();
     if (reader.hasError()) {
         result.Error = QCoreApplication::translate("Tmx", "Line %1: %2")
                            .arg(reader.lineNumber())
                            .arg(reader.errorString());
     }
+    return result;
+}
+
+TmxResult ReadTmx(QIODevice& device)
+{
+    TmxResult result;
+    result.Error = StreamTmx(device, [&](const QList<MemoryUnit>& units) {
+        result.Units += units;
+        return std::optional<QString>();
+    }).Error;
     return result;
 }
 

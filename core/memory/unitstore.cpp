@@ -1,0 +1,159 @@
+#include "unitstore.h"
+
+#include "memorysql.h"
+
+#include <QSqlError>
+#include <QVariant>
+
+namespace {
+
+QSqlQuery Prepare(const QSqlDatabase& database, const QString& statement)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    query.prepare(statement);
+    return query;
+}
+
+} // namespace
+
+UnitStore::UnitStore(const QSqlDatabase& database, bool server)
+    : m_database(database)
+    , m_server(server)
+    , m_insert(Prepare(database,
+          QStringLiteral("INSERT INTO units (original, translation, source_language,"
+                         " target_language, changed, length, original_hash, unit_hash)"
+                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT"
+                         " (source_language, target_language, unit_hash) DO NOTHING RETURNING id")))
+    , m_find(Prepare(database,
+          QStringLiteral("SELECT id FROM units WHERE source_language = ? AND target_language = ?"
+                         " AND unit_hash = ?")))
+    , m_renew(Prepare(database,
+          QStringLiteral("UPDATE units SET changed = ? WHERE id = ?"
+                         " AND changed < ?")))
+    , m_previous(Prepare(
+          database, QStringLiteral("SELECT unit_id, saved FROM occurrences WHERE place_hash = ?")))
+    , m_occurrence(Prepare(database,
+          QStringLiteral("INSERT INTO occurrences (place_hash, unit_id, file, unit_key, saved)"
+                         " VALUES (?, ?, ?, ?, ?) ON CONFLICT (place_hash) DO UPDATE SET"
+                         " unit_id = excluded.unit_id, file = excluded.file,"
+                         " unit_key = excluded.unit_key, saved = excluded.saved")))
+    , m_unoccupied(
+          Prepare(database, QStringLiteral("SELECT count(*) FROM occurrences WHERE unit_id = ?")))
+    , m_removeOccurrences(
+          Prepare(database, QStringLiteral("DELETE FROM occurrences WHERE unit_id = ?")))
+    , m_remove(
+          Prepare(database, QStringLiteral("DELETE FROM units WHERE id = ? RETURNING original")))
+{
+}
+
+bool UnitStore::Run(QSqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    m_failure = query.lastError().text();
+    return false;
+}
+
+// The unit's id, adding it when the memory does not hold it yet; a unit added again only gets
+// newer.
+std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit)
+{
+    const qint64 changed = ChangedTime(unit);
+    BindTexts(
+        m_insert, { unit.Original, unit.Translation, unit.SourceLanguage, unit.TargetLanguage });
+    m_insert.addBindValue(changed);
+    m_insert.addBindValue(qint64(unit.Original.size()));
+    BindTexts(m_insert, { TextHash(unit.Original), UnitHash(unit) });
+    if (!Run(m_insert))
+        return std::nullopt;
+    if (m_insert.next()) {
+        const qint64 id = m_insert.value(0).toLongLong();
+        m_insert.finish();
+        if (!m_server)
+            CountTrigrams(m_counts, unit.Original);
+        return id;
+    }
+    BindTexts(m_find, { unit.SourceLanguage, unit.TargetLanguage, UnitHash(unit) });
+    if (!Run(m_find))
+        return std::nullopt;
+    if (!m_find.next()) {
+        m_failure = m_find.lastError().text();
+        return std::nullopt;
+    }
+    const qint64 id = m_find.value(0).toLongLong();
+    m_find.finish();
+    m_renew.addBindValue(changed);
+    m_renew.addBindValue(id);
+    m_renew.addBindValue(changed);
+    if (!Run(m_renew))
+        return std::nullopt;
+    return id;
+}
+
+std::optional<QString> UnitStore::Store(const MemoryUnit& unit)
+{
+    const bool saved = !unit.File.isEmpty() && !unit.Key.isEmpty();
+    std::optional<qint64> previous;
+    if (saved) {
+        BindTexts(m_previous, { PlaceHash(unit) });
+        if (!Run(m_previous))
+            return m_failure;
+        if (m_previous.next()) {
+            // What was saved there later is the translator's last word; this one is history.
+            if (m_previous.value(1).toLongLong() > ChangedTime(unit))
+                return std::nullopt;
+            previous = m_previous.value(0).toLongLong();
+        }
+        m_previous.finish();
+    }
+    const std::optional<qint64> id = UnitId(unit);
+    if (!id)
+        return m_failure;
+    if (!saved)
+        return std::nullopt;
+    if (previous && *previous != *id)
+        m_replaced.insert(*previous);
+    BindTexts(m_occurrence, { PlaceHash(unit) });
+    m_occurrence.addBindValue(*id);
+    BindTexts(m_occurrence, { unit.File, unit.Key });
+    m_occurrence.addBindValue(ChangedTime(unit));
+    if (!Run(m_occurrence))
+        return m_failure;
+    return std::nullopt;
+}
+
+std::optional<QString> UnitStore::Remove(qint64 id)
+{
+    m_removeOccurrences.addBindValue(id);
+    m_remove.addBindValue(id);
+    if (!Run(m_removeOccurrences) || !Run(m_remove))
+        return m_failure;
+    if (m_remove.next() && !m_server) {
+        for (Trigram trigram : DistinctTrigrams(m_remove.value(0).toString()))
+            --m_counts[trigram];
+    }
+    m_remove.finish();
+    return std::nullopt;
+}
+
+std::optional<QString> UnitStore::Finish()
+{
+    for (const qint64 id : std::as_const(m_replaced)) {
+        m_unoccupied.addBindValue(id);
+        if (!Run(m_unoccupied) || !m_unoccupied.next())
+            return m_failure;
+        const bool held = m_unoccupied.value(0).toLongLong() > 0;
+        m_unoccupied.finish();
+        if (held)
+            continue;
+        if (std::optional<QString> failed = Remove(id))
+            return failed;
+    }
+    m_replaced.clear();
+    if (m_server || m_counts.isEmpty())
+        return std::nullopt;
+    std::optional<QString> failed = AddTrigramCounts(m_database, m_counts);
+    m_counts.clear();
+    return failed;
+}

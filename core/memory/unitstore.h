@@ -1,0 +1,43 @@
+#pragma once
+
+#include "memoryunit.h"
+#include "trigramcounts.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <optional>
+
+// Writes units into a memory's tables, inside a transaction its caller holds. A unit is its two
+// texts, stored once per language pair; each file and key it was saved under is an occurrence of
+// it. A unit saved under a file and key replaces the one saved there before, which goes when no
+// other file or key holds it any more: the memory offers what translators last wrote.
+class UnitStore {
+public:
+    UnitStore(const QSqlDatabase& database, bool server);
+
+    // Stores a unit as RememberedUnit gives it; the reason when the database refuses.
+    std::optional<QString> Store(const MemoryUnit& unit);
+    // Removes a unit and its occurrences, by its id.
+    std::optional<QString> Remove(qint64 id);
+    // Removes the units that lost their last occurrence and keeps the trigram counts up to date.
+    std::optional<QString> Finish();
+
+private:
+    std::optional<qint64> UnitId(const MemoryUnit& unit);
+    // Runs a query, keeping the database's reason when it fails.
+    bool Run(QSqlQuery& query);
+
+    QSqlDatabase m_database;
+    bool m_server;
+    QString m_failure;
+    QSqlQuery m_insert;
+    QSqlQuery m_find;
+    QSqlQuery m_renew;
+    QSqlQuery m_previous;
+    QSqlQuery m_occurrence;
+    QSqlQuery m_unoccupied;
+    QSqlQuery m_removeOccurrences;
+    QSqlQuery m_remove;
+    QSet<qint64> m_replaced;
+    TrigramCounts m_counts;
+};
