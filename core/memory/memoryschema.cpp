@@ -39,15 +39,12 @@ const QStringList MarkTables {
                    " PRIMARY KEY (pair, unit_key, original_hash))"),
 };
 
-// External content: the index holds the trigrams, the units table the text.
+// External content: the index holds the trigrams, the units table the text. The units a
+// transaction adds go into the index together at its end (UnitStore): a trigger would make
+// FTS5 write its pending trigrams out for every single unit.
 const QStringList FileIndex {
     QStringLiteral("CREATE VIRTUAL TABLE units_fts USING fts5(original, content='units',"
                    " content_rowid='id', tokenize='trigram', detail='none')"),
-    QStringLiteral("CREATE TRIGGER units_added AFTER INSERT ON units BEGIN"
-                   " INSERT INTO units_fts (rowid, original) VALUES (new.id, new.original); END"),
-    QStringLiteral("CREATE TRIGGER units_removed AFTER DELETE ON units BEGIN"
-                   " INSERT INTO units_fts (units_fts, rowid, original)"
-                   " VALUES ('delete', old.id, old.original); END"),
     QStringLiteral("CREATE TABLE trigram_units (trigram INTEGER PRIMARY KEY,"
                    " units INTEGER NOT NULL)"),
 };

@@ -28,5 +28,5 @@ struct TmxStream {
 
 // Reads as ReadTmx does, handing the units over `batchSize` at a time, so that a memory of any
 // size is read in little space.
-TmxStream StreamTmx(QIODevice& device, const TmxBatchTaker& take, qsizetype batchSize = 5000);
+TmxStream StreamTmx(QIODevice& device, const TmxBatchTaker& take, qsizetype batchSize = 20000);
 void WriteTmx(QIODevice& device, const QList<MemoryUnit>& units);

@@ -44,7 +44,19 @@ UnitStore::UnitStore(const QSqlDatabase& database, bool server)
           Prepare(database, QStringLiteral("DELETE FROM occurrences WHERE unit_id = ?")))
     , m_remove(
           Prepare(database, QStringLiteral("DELETE FROM units WHERE id = ? RETURNING original")))
+    , m_unindex(server ? QSqlQuery(database)
+                       : Prepare(database,
+                           QStringLiteral("INSERT INTO units_fts (units_fts, rowid, original)"
+                                          " VALUES ('delete', ?, ?)")))
 {
+    // Units land all over the indexes of their hashes: with SQLite's default cache of 2 MB, a
+    // large import writes and reads the same pages again and again.
+    if (server)
+        return;
+    QSqlQuery(QStringLiteral("PRAGMA cache_size = -65536"), m_database);
+    QSqlQuery last(QStringLiteral("SELECT coalesce(max(id), 0) FROM units"), m_database);
+    if (last.next())
+        m_lastIndexed = last.value(0).toLongLong();
 }
 
 bool UnitStore::Run(QSqlQuery& query)
@@ -57,14 +69,14 @@ bool UnitStore::Run(QSqlQuery& query)
 
 // The unit's id, adding it when the memory does not hold it yet; a unit added again only gets
 // newer.
-std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit)
+std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit, qint64 changed)
 {
-    const qint64 changed = ChangedTime(unit);
+    const QString unitHash = UnitHash(unit);
     BindTexts(
         m_insert, { unit.Original, unit.Translation, unit.SourceLanguage, unit.TargetLanguage });
     m_insert.addBindValue(changed);
     m_insert.addBindValue(qint64(unit.Original.size()));
-    BindTexts(m_insert, { TextHash(unit.Original), UnitHash(unit) });
+    BindTexts(m_insert, { TextHash(unit.Original), unitHash });
     if (!Run(m_insert))
         return std::nullopt;
     if (m_insert.next()) {
@@ -74,7 +86,7 @@ std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit)
             CountTrigrams(m_counts, unit.Original);
         return id;
     }
-    BindTexts(m_find, { unit.SourceLanguage, unit.TargetLanguage, UnitHash(unit) });
+    BindTexts(m_find, { unit.SourceLanguage, unit.TargetLanguage, unitHash });
     if (!Run(m_find))
         return std::nullopt;
     if (!m_find.next()) {
@@ -94,30 +106,32 @@ std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit)
 std::optional<QString> UnitStore::Store(const MemoryUnit& unit)
 {
     const bool saved = !unit.File.isEmpty() && !unit.Key.isEmpty();
+    const QString place = saved ? PlaceHash(unit) : QString();
+    const qint64 changed = ChangedTime(unit);
     std::optional<qint64> previous;
     if (saved) {
-        BindTexts(m_previous, { PlaceHash(unit) });
+        BindTexts(m_previous, { place });
         if (!Run(m_previous))
             return m_failure;
         if (m_previous.next()) {
             // What was saved there later is the translator's last word; this one is history.
-            if (m_previous.value(1).toLongLong() > ChangedTime(unit))
+            if (m_previous.value(1).toLongLong() > changed)
                 return std::nullopt;
             previous = m_previous.value(0).toLongLong();
         }
         m_previous.finish();
     }
-    const std::optional<qint64> id = UnitId(unit);
+    const std::optional<qint64> id = UnitId(unit, changed);
     if (!id)
         return m_failure;
     if (!saved)
         return std::nullopt;
     if (previous && *previous != *id)
         m_replaced.insert(*previous);
-    BindTexts(m_occurrence, { PlaceHash(unit) });
+    BindTexts(m_occurrence, { place });
     m_occurrence.addBindValue(*id);
     BindTexts(m_occurrence, { unit.File, unit.Key });
-    m_occurrence.addBindValue(ChangedTime(unit));
+    m_occurrence.addBindValue(changed);
     if (!Run(m_occurrence))
         return m_failure;
     return std::nullopt;
@@ -129,12 +143,17 @@ std::optional<QString> UnitStore::Remove(qint64 id)
     m_remove.addBindValue(id);
     if (!Run(m_removeOccurrences) || !Run(m_remove))
         return m_failure;
-    if (m_remove.next() && !m_server) {
-        for (Trigram trigram : DistinctTrigrams(m_remove.value(0).toString()))
-            --m_counts[trigram];
-    }
+    if (m_server || !m_remove.next())
+        return std::nullopt;
+    const QString original = m_remove.value(0).toString();
     m_remove.finish();
-    return std::nullopt;
+    for (Trigram trigram : DistinctTrigrams(original))
+        --m_counts[trigram];
+    if (id > m_lastIndexed)
+        return std::nullopt;
+    m_unindex.addBindValue(id);
+    BindTexts(m_unindex, { original });
+    return Run(m_unindex) ? std::nullopt : std::optional<QString>(m_failure);
 }
 
 std::optional<QString> UnitStore::Finish()
@@ -151,9 +170,25 @@ std::optional<QString> UnitStore::Finish()
             return failed;
     }
     m_replaced.clear();
-    if (m_server || m_counts.isEmpty())
+    if (m_server)
         return std::nullopt;
+    if (std::optional<QString> failed = IndexNewUnits())
+        return failed;
     std::optional<QString> failed = AddTrigramCounts(m_database, m_counts);
     m_counts.clear();
     return failed;
+}
+
+std::optional<QString> UnitStore::IndexNewUnits()
+{
+    QSqlQuery index(m_database);
+    index.prepare(QStringLiteral("INSERT INTO units_fts (rowid, original)"
+                                 " SELECT id, original FROM units WHERE id > ?"));
+    index.addBindValue(m_lastIndexed);
+    if (!Run(index))
+        return m_failure;
+    QSqlQuery last(QStringLiteral("SELECT coalesce(max(id), 0) FROM units"), m_database);
+    if (last.next())
+        m_lastIndexed = last.value(0).toLongLong();
+    return std::nullopt;
 }

@@ -19,11 +19,13 @@ public:
     std::optional<QString> Store(const MemoryUnit& unit);
     // Removes a unit and its occurrences, by its id.
     std::optional<QString> Remove(qint64 id);
-    // Removes the units that lost their last occurrence and keeps the trigram counts up to date.
+    // Removes the units that lost their last occurrence, puts the new ones into the trigram
+    // index, and keeps the trigram counts up to date.
     std::optional<QString> Finish();
 
 private:
-    std::optional<qint64> UnitId(const MemoryUnit& unit);
+    std::optional<QString> IndexNewUnits();
+    std::optional<qint64> UnitId(const MemoryUnit& unit, qint64 changed);
     // Runs a query, keeping the database's reason when it fails.
     bool Run(QSqlQuery& query);
 
@@ -38,6 +40,10 @@ private:
     QSqlQuery m_unoccupied;
     QSqlQuery m_removeOccurrences;
     QSqlQuery m_remove;
+    QSqlQuery m_unindex;
+    // The SQLite file's trigram index holds the units up to this id; those after it go in at
+    // the end.
+    qint64 m_lastIndexed = 0;
     QSet<qint64> m_replaced;
     TrigramCounts m_counts;
 };
