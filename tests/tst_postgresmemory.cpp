@@ -54,8 +54,11 @@ private slots:
     void findsCloseOnesThroughTrigrams();
     void looksUpAfterHistory_data();
     void looksUpAfterHistory();
+    void convertsAnOlderMemory();
 
 private:
+    // A new database on the server, made as the statements say.
+    bool MakeDatabase(const QString& name, const QStringList& statements) const;
     QString Address(const QString& database = QStringLiteral("postgres")) const;
 
     QString m_bin;
@@ -145,19 +148,79 @@ void PostgresMemoryTest::looksUpAfterHistory()
 {
     static int rows = 0;
     const QString database = QStringLiteral("history%1").arg(++rows);
-    {
-        QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), database);
-        server.setDatabaseName(QStringLiteral("postgres"));
-        server.setUserName(QStringLiteral("memory"));
-        server.setHostName(m_folder.path());
-        QVERIFY(server.open());
-        QVERIFY(QSqlQuery(server).exec(QStringLiteral("CREATE DATABASE %1").arg(database)));
-        server.close();
-    }
-    QSqlDatabase::removeDatabase(database);
+    QVERIFY(MakeDatabase(database, {}));
     TranslationMemory memory;
     QCOMPARE(memory.Open(ParseMemoryLocation(Address(database))), std::nullopt);
     CheckLookupAfterHistory(memory);
+}
+
+// A team's memory as the version before left it: units with the blanks of their lines, a wrong
+// value beside its correction under one file and key, a version number.
+void PostgresMemoryTest::convertsAnOlderMemory()
+{
+    const QString unit = QStringLiteral(
+        "INSERT INTO units (original, translation, source_language, target_language, unit_key,"
+        " file, changed, length, original_hash, unit_hash) VALUES ('%1', '%2', 'en', 'de', '%3',"
+        " '/p/de.ini', %4, 0, '%1', '%1%2')");
+    QVERIFY(MakeDatabase(QStringLiteral("older"),
+        {
+            QStringLiteral("CREATE TABLE units (id BIGSERIAL PRIMARY KEY, original TEXT NOT NULL,"
+                           " translation TEXT NOT NULL, source_language TEXT NOT NULL,"
+                           " target_language TEXT NOT NULL, unit_key TEXT NOT NULL,"
+                           " file TEXT NOT NULL, changed BIGINT NOT NULL, length INTEGER NOT NULL,"
+                           " original_hash TEXT NOT NULL, unit_hash TEXT NOT NULL)"),
+            QStringLiteral("CREATE UNIQUE INDEX units_unique ON units"
+                           " (source_language, target_language, unit_hash)"),
+            QStringLiteral("CREATE INDEX units_original ON units (original_hash)"),
+            QStringLiteral("CREATE TABLE same_on_purpose (pair TEXT NOT NULL,"
+                           " unit_key TEXT NOT NULL, original_hash TEXT NOT NULL,"
+                           " original TEXT NOT NULL, PRIMARY KEY (pair, unit_key, original_hash))"),
+            QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"),
+            QStringLiteral(
+                "CREATE INDEX units_trigrams ON units USING gin (original gin_trgm_ops)"),
+            QStringLiteral("CREATE TABLE memory_schema (version INTEGER NOT NULL)"),
+            QStringLiteral("INSERT INTO memory_schema VALUES (2)"),
+            unit.arg(QStringLiteral(" Save state"), QStringLiteral(" Spielstand speichern"),
+                QStringLiteral("Save"), QStringLiteral("100")),
+            unit.arg(QStringLiteral("Quit"), QStringLiteral("Abbruch"), QStringLiteral("Quit"),
+                QStringLiteral("100")),
+            unit.arg(QStringLiteral("Quit"), QStringLiteral("Beenden"), QStringLiteral("Quit"),
+                QStringLiteral("300")),
+            unit.arg(QStringLiteral("9.6.0"), QStringLiteral("6.2.0"), QStringLiteral("VERSION"),
+                QStringLiteral("100")),
+        }));
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(Address(QStringLiteral("older")))), std::nullopt);
+    const LanguagePair german { QStringLiteral("en"), QStringLiteral("de") };
+    QCOMPARE(memory.Lookup(QStringLiteral("Save state"), german).value(0).Percent, 100);
+    QCOMPARE(memory.Lookup(QStringLiteral("Quit"), german).value(0).Unit.Translation,
+        QStringLiteral("Beenden"));
+    QCOMPARE(memory.Stats().value(0).Units, 2);
+    QCOMPARE(memory.Add({ { QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"),
+                 QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} } }),
+        std::nullopt);
+    QCOMPARE(memory.Stats().value(0).Units, 3);
+}
+
+bool PostgresMemoryTest::MakeDatabase(const QString& name, const QStringList& statements) const
+{
+    bool made = true;
+    {
+        QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        server.setUserName(QStringLiteral("memory"));
+        server.setHostName(m_folder.path());
+        server.setDatabaseName(QStringLiteral("postgres"));
+        made = server.open()
+            && QSqlQuery(server).exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+        server.close();
+        server.setDatabaseName(name);
+        made = made && server.open();
+        for (const QString& statement : statements)
+            made = made && QSqlQuery(server).exec(statement);
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
 }
 
 QTEST_GUILESS_MAIN(PostgresMemoryTest)
