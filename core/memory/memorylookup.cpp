@@ -32,7 +32,8 @@ Suggestions TranslationMemory::Lookup(
         QStringLiteral("SELECT %1 FROM units WHERE original_hash = ? AND original = ? AND %2"
                        " ORDER BY changed DESC, id DESC")
             .arg(UnitColumns(), LanguageFilter()));
-    BindTexts(exact, { TextHash(text), text });
+    exact.addBindValue(NumberHash(text));
+    BindTexts(exact, { text });
     BindLanguages(exact, languages);
     for (Suggestion& candidate : ReadCandidates(exact))
         found.append({ 100, candidate.Unit });

@@ -22,12 +22,12 @@ const QStringList UnitTables {
     QStringLiteral("CREATE TABLE units (id %1 PRIMARY KEY, original TEXT NOT NULL,"
                    " translation TEXT NOT NULL, source_language TEXT NOT NULL,"
                    " target_language TEXT NOT NULL, changed BIGINT NOT NULL,"
-                   " length INTEGER NOT NULL, original_hash TEXT NOT NULL,"
-                   " unit_hash TEXT NOT NULL)"),
+                   " length INTEGER NOT NULL, original_hash BIGINT NOT NULL,"
+                   " unit_hash BIGINT NOT NULL)"),
     QStringLiteral("CREATE UNIQUE INDEX units_unique ON units"
                    " (source_language, target_language, unit_hash)"),
     QStringLiteral("CREATE INDEX units_original ON units (original_hash)"),
-    QStringLiteral("CREATE TABLE occurrences (place_hash TEXT PRIMARY KEY,"
+    QStringLiteral("CREATE TABLE occurrences (place %2 PRIMARY KEY,"
                    " unit_id BIGINT NOT NULL, file TEXT NOT NULL, unit_key TEXT NOT NULL,"
                    " saved BIGINT NOT NULL)"),
     QStringLiteral("CREATE INDEX occurrences_unit ON occurrences (unit_id)"),
@@ -92,13 +92,17 @@ std::optional<int> SchemaVersion(QSqlDatabase& database, bool server)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+// "%1" stands for a key the database counts up, "%2" for a 64-bit key of the table's own; in the
+// SQLite file, both are the row's id.
 std::optional<QString> Run(QSqlDatabase& database, const QStringList& statements, bool server)
 {
     QSqlQuery query(database);
     for (const QString& statement : statements) {
-        const QString text = statement.contains(QLatin1String("%1"))
-            ? statement.arg(server ? QStringLiteral("BIGSERIAL") : QStringLiteral("INTEGER"))
-            : statement;
+        const QString text = QString(statement)
+                                 .replace(QLatin1String("%1"),
+                                     server ? QLatin1String("BIGSERIAL") : QLatin1String("INTEGER"))
+                                 .replace(QLatin1String("%2"),
+                                     server ? QLatin1String("BIGINT") : QLatin1String("INTEGER"));
         if (!query.exec(text))
             return query.lastError().text();
     }

@@ -57,14 +57,23 @@ QString TextHash(const QString& text)
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
-QString UnitHash(const MemoryUnit& unit)
+qint64 NumberHash(const QString& text)
 {
-    return TextHash(unit.Original + QChar(0) + unit.Translation);
+    const QByteArray hash = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
+    qint64 number = 0;
+    for (int i = 0; i < 8; ++i)
+        number = number << 8 | quint8(hash.at(i));
+    return number;
 }
 
-QString PlaceHash(const MemoryUnit& unit)
+qint64 UnitHash(const MemoryUnit& unit)
 {
-    return TextHash(unit.File + QChar(0) + unit.Key);
+    return NumberHash(unit.Original + QChar(0) + unit.Translation);
+}
+
+qint64 PlaceHash(const MemoryUnit& unit)
+{
+    return NumberHash(unit.File + QChar(0) + unit.Key);
 }
 
 qint64 ChangedTime(const MemoryUnit& unit)

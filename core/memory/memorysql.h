@@ -14,10 +14,13 @@ void BindLanguages(QSqlQuery& query, const LanguagePair& languages);
 // Binds texts in order, an empty one as an empty text, never as NULL.
 void BindTexts(QSqlQuery& query, std::initializer_list<QString> texts);
 QString TextHash(const QString& text);
+// A text's hash as a 64-bit number: the keys of the units' indexes, a few bytes each however
+// long the text, so that a memory of millions of units keeps its indexes small.
+qint64 NumberHash(const QString& text);
 // The unit as the memory tells units apart: its two texts.
-QString UnitHash(const MemoryUnit& unit);
+qint64 UnitHash(const MemoryUnit& unit);
 // Where a unit was saved: its file and key.
-QString PlaceHash(const MemoryUnit& unit);
+qint64 PlaceHash(const MemoryUnit& unit);
 // The unit's time in seconds, now for a unit without one.
 qint64 ChangedTime(const MemoryUnit& unit);
 

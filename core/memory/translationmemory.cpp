@@ -157,7 +157,8 @@ DeletedUnits TranslationMemory::Delete(
                                  " AND (? = '' OR translation = ?) AND %2")
                       .arg(UnitColumns(), LanguageFilter()));
     const QString text = UnitText(original);
-    BindTexts(found, { TextHash(text), text, translation, UnitText(translation) });
+    found.addBindValue(NumberHash(text));
+    BindTexts(found, { text, translation, UnitText(translation) });
     BindLanguages(found, languages);
     DeletedUnits deleted;
     QList<qint64> ids;
@@ -200,7 +201,8 @@ QHash<QString, QString> TranslationMemory::ExactTranslations(
         const QString text = UnitText(original);
         if (found.contains(original) || text.size() > LongestRememberedText)
             continue;
-        BindTexts(query, { TextHash(text), text, exceptFile, exceptFile, exceptFile });
+        query.addBindValue(NumberHash(text));
+        BindTexts(query, { text, exceptFile, exceptFile, exceptFile });
         BindLanguages(query, languages);
         if (query.exec() && query.next())
             found.insert(original, query.value(0).toString());

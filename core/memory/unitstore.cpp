@@ -32,10 +32,10 @@ UnitStore::UnitStore(const QSqlDatabase& database, bool server)
           QStringLiteral("UPDATE units SET changed = ? WHERE id = ?"
                          " AND changed < ?")))
     , m_previous(Prepare(
-          database, QStringLiteral("SELECT unit_id, saved FROM occurrences WHERE place_hash = ?")))
+          database, QStringLiteral("SELECT unit_id, saved FROM occurrences WHERE place = ?")))
     , m_occurrence(Prepare(database,
-          QStringLiteral("INSERT INTO occurrences (place_hash, unit_id, file, unit_key, saved)"
-                         " VALUES (?, ?, ?, ?, ?) ON CONFLICT (place_hash) DO UPDATE SET"
+          QStringLiteral("INSERT INTO occurrences (place, unit_id, file, unit_key, saved)"
+                         " VALUES (?, ?, ?, ?, ?) ON CONFLICT (place) DO UPDATE SET"
                          " unit_id = excluded.unit_id, file = excluded.file,"
                          " unit_key = excluded.unit_key, saved = excluded.saved")))
     , m_unoccupied(
@@ -71,12 +71,13 @@ bool UnitStore::Run(QSqlQuery& query)
 // newer.
 std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit, qint64 changed)
 {
-    const QString unitHash = UnitHash(unit);
+    const qint64 unitHash = UnitHash(unit);
     BindTexts(
         m_insert, { unit.Original, unit.Translation, unit.SourceLanguage, unit.TargetLanguage });
     m_insert.addBindValue(changed);
     m_insert.addBindValue(qint64(unit.Original.size()));
-    BindTexts(m_insert, { TextHash(unit.Original), unitHash });
+    m_insert.addBindValue(NumberHash(unit.Original));
+    m_insert.addBindValue(unitHash);
     if (!Run(m_insert))
         return std::nullopt;
     if (m_insert.next()) {
@@ -86,7 +87,8 @@ std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit, qint64 changed)
             CountTrigrams(m_counts, unit.Original);
         return id;
     }
-    BindTexts(m_find, { unit.SourceLanguage, unit.TargetLanguage, unitHash });
+    BindTexts(m_find, { unit.SourceLanguage, unit.TargetLanguage });
+    m_find.addBindValue(unitHash);
     if (!Run(m_find))
         return std::nullopt;
     if (!m_find.next()) {
@@ -106,11 +108,11 @@ std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit, qint64 changed)
 std::optional<QString> UnitStore::Store(const MemoryUnit& unit)
 {
     const bool saved = !unit.File.isEmpty() && !unit.Key.isEmpty();
-    const QString place = saved ? PlaceHash(unit) : QString();
+    const qint64 place = saved ? PlaceHash(unit) : 0;
     const qint64 changed = ChangedTime(unit);
     std::optional<qint64> previous;
     if (saved) {
-        BindTexts(m_previous, { place });
+        m_previous.addBindValue(place);
         if (!Run(m_previous))
             return m_failure;
         if (m_previous.next()) {
@@ -128,7 +130,7 @@ std::optional<QString> UnitStore::Store(const MemoryUnit& unit)
         return std::nullopt;
     if (previous && *previous != *id)
         m_replaced.insert(*previous);
-    BindTexts(m_occurrence, { place });
+    m_occurrence.addBindValue(place);
     m_occurrence.addBindValue(*id);
     BindTexts(m_occurrence, { unit.File, unit.Key });
     m_occurrence.addBindValue(changed);
