@@ -54,9 +54,21 @@ UnitStore::UnitStore(const QSqlDatabase& database, bool server)
     if (server)
         return;
     QSqlQuery(QStringLiteral("PRAGMA cache_size = -65536"), m_database);
+    // Pages read through the file's mapping stay in the process's memory: an import touches
+    // every page of its indexes, which would take as much memory as the file is large.
+    QSqlQuery mapped(QStringLiteral("PRAGMA mmap_size"), m_database);
+    if (mapped.next())
+        m_mappedSize = mapped.value(0).toLongLong();
+    QSqlQuery(QStringLiteral("PRAGMA mmap_size = 0"), m_database);
     QSqlQuery last(QStringLiteral("SELECT coalesce(max(id), 0) FROM units"), m_database);
     if (last.next())
         m_lastIndexed = last.value(0).toLongLong();
+}
+
+UnitStore::~UnitStore()
+{
+    if (m_mappedSize > 0)
+        QSqlQuery(QStringLiteral("PRAGMA mmap_size = %1").arg(m_mappedSize), m_database);
 }
 
 bool UnitStore::Run(QSqlQuery& query)

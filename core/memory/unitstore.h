@@ -14,6 +14,9 @@
 class UnitStore {
 public:
     UnitStore(const QSqlDatabase& database, bool server);
+    ~UnitStore();
+    UnitStore(const UnitStore&) = delete;
+    UnitStore& operator=(const UnitStore&) = delete;
 
     // Stores a unit as RememberedUnit gives it; the reason when the database refuses.
     std::optional<QString> Store(const MemoryUnit& unit);
@@ -44,6 +47,8 @@ private:
     // The SQLite file's trigram index holds the units up to this id; those after it go in at
     // the end.
     qint64 m_lastIndexed = 0;
+    // The file's mapping as the connection had it, given back when the store is done.
+    qint64 m_mappedSize = 0;
     QSet<qint64> m_replaced;
     TrigramCounts m_counts;
 };
