@@ -99,6 +99,24 @@ void AddLookupAfterHistoryRows()
         << qint64(1);
 }
 
+QStringList OlderMemoryTables(const QString& idType)
+{
+    return {
+        QStringLiteral("CREATE TABLE units (id %1 PRIMARY KEY, original TEXT NOT NULL,"
+                       " translation TEXT NOT NULL, source_language TEXT NOT NULL,"
+                       " target_language TEXT NOT NULL, unit_key TEXT NOT NULL,"
+                       " file TEXT NOT NULL, changed BIGINT NOT NULL, length INTEGER NOT NULL,"
+                       " original_hash TEXT NOT NULL, unit_hash TEXT NOT NULL)")
+            .arg(idType),
+        QStringLiteral("CREATE UNIQUE INDEX units_unique ON units"
+                       " (source_language, target_language, unit_hash)"),
+        QStringLiteral("CREATE INDEX units_original ON units (original_hash)"),
+        QStringLiteral("CREATE TABLE same_on_purpose (pair TEXT NOT NULL,"
+                       " unit_key TEXT NOT NULL, original_hash TEXT NOT NULL,"
+                       " original TEXT NOT NULL, PRIMARY KEY (pair, unit_key, original_hash))"),
+    };
+}
+
 void CheckLookupAfterHistory(TranslationMemory& memory)
 {
     QFETCH(MemoryHistory, history);

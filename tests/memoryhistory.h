@@ -26,3 +26,6 @@ Q_DECLARE_METATYPE(MemoryHistory)
 void AddLookupAfterHistoryRows();
 // Plays the current row's history into an empty memory and checks its lookup.
 void CheckLookupAfterHistory(TranslationMemory& memory);
+
+// The tables of units and marks as the version before kept them, the id of the type given.
+QStringList OlderMemoryTables(const QString& idType);

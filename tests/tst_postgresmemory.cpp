@@ -163,32 +163,22 @@ void PostgresMemoryTest::convertsAnOlderMemory()
         " file, changed, length, original_hash, unit_hash) VALUES ('%1', '%2', 'en', 'de', '%3',"
         " '/p/de.ini', %4, 0, '%1', '%1%2')");
     QVERIFY(MakeDatabase(QStringLiteral("older"),
-        {
-            QStringLiteral("CREATE TABLE units (id BIGSERIAL PRIMARY KEY, original TEXT NOT NULL,"
-                           " translation TEXT NOT NULL, source_language TEXT NOT NULL,"
-                           " target_language TEXT NOT NULL, unit_key TEXT NOT NULL,"
-                           " file TEXT NOT NULL, changed BIGINT NOT NULL, length INTEGER NOT NULL,"
-                           " original_hash TEXT NOT NULL, unit_hash TEXT NOT NULL)"),
-            QStringLiteral("CREATE UNIQUE INDEX units_unique ON units"
-                           " (source_language, target_language, unit_hash)"),
-            QStringLiteral("CREATE INDEX units_original ON units (original_hash)"),
-            QStringLiteral("CREATE TABLE same_on_purpose (pair TEXT NOT NULL,"
-                           " unit_key TEXT NOT NULL, original_hash TEXT NOT NULL,"
-                           " original TEXT NOT NULL, PRIMARY KEY (pair, unit_key, original_hash))"),
-            QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"),
-            QStringLiteral(
-                "CREATE INDEX units_trigrams ON units USING gin (original gin_trgm_ops)"),
-            QStringLiteral("CREATE TABLE memory_schema (version INTEGER NOT NULL)"),
-            QStringLiteral("INSERT INTO memory_schema VALUES (2)"),
-            unit.arg(QStringLiteral(" Save state"), QStringLiteral(" Spielstand speichern"),
-                QStringLiteral("Save"), QStringLiteral("100")),
-            unit.arg(QStringLiteral("Quit"), QStringLiteral("Abbruch"), QStringLiteral("Quit"),
-                QStringLiteral("100")),
-            unit.arg(QStringLiteral("Quit"), QStringLiteral("Beenden"), QStringLiteral("Quit"),
-                QStringLiteral("300")),
-            unit.arg(QStringLiteral("9.6.0"), QStringLiteral("6.2.0"), QStringLiteral("VERSION"),
-                QStringLiteral("100")),
-        }));
+        OlderMemoryTables(QStringLiteral("BIGSERIAL"))
+            + QStringList {
+                QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"),
+                QStringLiteral(
+                    "CREATE INDEX units_trigrams ON units USING gin (original gin_trgm_ops)"),
+                QStringLiteral("CREATE TABLE memory_schema (version INTEGER NOT NULL)"),
+                QStringLiteral("INSERT INTO memory_schema VALUES (2)"),
+                unit.arg(QStringLiteral(" Save state"), QStringLiteral(" Spielstand speichern"),
+                    QStringLiteral("Save"), QStringLiteral("100")),
+                unit.arg(QStringLiteral("Quit"), QStringLiteral("Abbruch"), QStringLiteral("Quit"),
+                    QStringLiteral("100")),
+                unit.arg(QStringLiteral("Quit"), QStringLiteral("Beenden"), QStringLiteral("Quit"),
+                    QStringLiteral("300")),
+                unit.arg(QStringLiteral("9.6.0"), QStringLiteral("6.2.0"),
+                    QStringLiteral("VERSION"), QStringLiteral("100")),
+            }));
     TranslationMemory memory;
     QCOMPARE(memory.Open(ParseMemoryLocation(Address(QStringLiteral("older")))), std::nullopt);
     const LanguagePair german { QStringLiteral("en"), QStringLiteral("de") };

@@ -190,40 +190,32 @@ void TranslationMemoryTest::convertsAnOlderMemory()
         " '%4', %5, 0, '%1', '%1%2')");
     QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
     QVERIFY(RunBehindTheMemory(m_path,
-        {
-            QStringLiteral("CREATE TABLE units (id INTEGER PRIMARY KEY, original TEXT NOT NULL,"
-                           " translation TEXT NOT NULL, source_language TEXT NOT NULL,"
-                           " target_language TEXT NOT NULL, unit_key TEXT NOT NULL,"
-                           " file TEXT NOT NULL, changed BIGINT NOT NULL, length INTEGER NOT NULL,"
-                           " original_hash TEXT NOT NULL, unit_hash TEXT NOT NULL)"),
-            QStringLiteral("CREATE UNIQUE INDEX units_unique ON units"
-                           " (source_language, target_language, unit_hash)"),
-            QStringLiteral("CREATE INDEX units_original ON units (original_hash)"),
-            QStringLiteral("CREATE TABLE same_on_purpose (pair TEXT NOT NULL,"
-                           " unit_key TEXT NOT NULL, original_hash TEXT NOT NULL,"
-                           " original TEXT NOT NULL, PRIMARY KEY (pair, unit_key, original_hash))"),
-            QStringLiteral("CREATE VIRTUAL TABLE units_fts USING fts5(original, content='units',"
-                           " content_rowid='id', tokenize='trigram', detail='none')"),
-            QStringLiteral("CREATE VIRTUAL TABLE units_vocab USING fts5vocab(units_fts, 'row')"),
-            QStringLiteral("CREATE TRIGGER units_added AFTER INSERT ON units BEGIN INSERT INTO"
-                           " units_fts (rowid, original) VALUES (new.id, new.original); END"),
-            QStringLiteral("CREATE TABLE trigram_units (trigram INTEGER PRIMARY KEY,"
-                           " units INTEGER NOT NULL)"),
-            unit.arg(QStringLiteral(" Save state"), QStringLiteral(" Spielstand speichern"),
-                QStringLiteral("Save"), QStringLiteral("/p/de.ini"), QStringLiteral("100")),
-            unit.arg(QStringLiteral("Save state"), QStringLiteral("Spielstand speichern"),
-                QStringLiteral("Save"), QStringLiteral("/q/de.ini"), QStringLiteral("200")),
-            unit.arg(QStringLiteral("Quit"), QStringLiteral("Abbruch"), QStringLiteral("Quit"),
-                QStringLiteral("/p/de.ini"), QStringLiteral("100")),
-            unit.arg(QStringLiteral("Quit"), QStringLiteral(" Beenden"), QStringLiteral("Quit"),
-                QStringLiteral("/p/de.ini"), QStringLiteral("300")),
-            unit.arg(QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"), QString(),
-                QString(), QStringLiteral("50")),
-            unit.arg(QStringLiteral("9.6.0"), QStringLiteral("6.2.0"), QStringLiteral("VERSION"),
-                QStringLiteral("/p/de.ini"), QStringLiteral("100")),
-            QStringLiteral("INSERT INTO same_on_purpose VALUES ('/p/de.ini', 'Ok', 'h', 'OK')"),
-            QStringLiteral("PRAGMA user_version = 2"),
-        }));
+        OlderMemoryTables(QStringLiteral("INTEGER"))
+            + QStringList {
+                QStringLiteral(
+                    "CREATE VIRTUAL TABLE units_fts USING fts5(original, content='units',"
+                    " content_rowid='id', tokenize='trigram', detail='none')"),
+                QStringLiteral(
+                    "CREATE VIRTUAL TABLE units_vocab USING fts5vocab(units_fts, 'row')"),
+                QStringLiteral("CREATE TRIGGER units_added AFTER INSERT ON units BEGIN INSERT INTO"
+                               " units_fts (rowid, original) VALUES (new.id, new.original); END"),
+                QStringLiteral("CREATE TABLE trigram_units (trigram INTEGER PRIMARY KEY,"
+                               " units INTEGER NOT NULL)"),
+                unit.arg(QStringLiteral(" Save state"), QStringLiteral(" Spielstand speichern"),
+                    QStringLiteral("Save"), QStringLiteral("/p/de.ini"), QStringLiteral("100")),
+                unit.arg(QStringLiteral("Save state"), QStringLiteral("Spielstand speichern"),
+                    QStringLiteral("Save"), QStringLiteral("/q/de.ini"), QStringLiteral("200")),
+                unit.arg(QStringLiteral("Quit"), QStringLiteral("Abbruch"), QStringLiteral("Quit"),
+                    QStringLiteral("/p/de.ini"), QStringLiteral("100")),
+                unit.arg(QStringLiteral("Quit"), QStringLiteral(" Beenden"), QStringLiteral("Quit"),
+                    QStringLiteral("/p/de.ini"), QStringLiteral("300")),
+                unit.arg(QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"), QString(),
+                    QString(), QStringLiteral("50")),
+                unit.arg(QStringLiteral("9.6.0"), QStringLiteral("6.2.0"),
+                    QStringLiteral("VERSION"), QStringLiteral("/p/de.ini"), QStringLiteral("100")),
+                QStringLiteral("INSERT INTO same_on_purpose VALUES ('/p/de.ini', 'Ok', 'h', 'OK')"),
+                QStringLiteral("PRAGMA user_version = 2"),
+            }));
     TranslationMemory memory;
     QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
     const LanguagePair german { QStringLiteral("en"), QStringLiteral("de") };
