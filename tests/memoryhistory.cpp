@@ -67,6 +67,17 @@ void AddLookupAfterHistoryRows()
                                    QStringLiteral("Quit=Beenden")) },
                {} }
         << "Quit" << QStringList { "100 Beenden", "100 Abbruch" } << qint64(2);
+    QTest::newRow("one key in two sections is two places")
+        << MemoryHistory { { { QStringLiteral("de.ini"),
+                               { QStringLiteral("[Open]"), QStringLiteral("Title=Open a file"),
+                                   QStringLiteral("[Save]"),
+                                   QStringLiteral("Title=Save the file") },
+                               { QStringLiteral("[Open]"),
+                                   QStringLiteral("Title=Eine Datei öffnen"),
+                                   QStringLiteral("[Save]"),
+                                   QStringLiteral("Title=Die Datei speichern") } } },
+               {} }
+        << "Open a file" << QStringList { "100 Eine Datei öffnen" } << qint64(2);
     QTest::newRow("a deleted unit is gone for good")
         << MemoryHistory { { German(QStringLiteral("de.ini"), QStringLiteral("Exit=Exit now"),
                                QStringLiteral("Exit=Jetzt beenden")) },

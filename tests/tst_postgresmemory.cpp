@@ -154,8 +154,8 @@ void PostgresMemoryTest::looksUpAfterHistory()
     CheckLookupAfterHistory(memory);
 }
 
-// A team's memory as the version before left it: units with the blanks of their lines, a wrong
-// value beside its correction under one file and key, a version number.
+// A team's memory as the version before left it: units with the blanks of their lines, two
+// values under one file and key, a version number.
 void PostgresMemoryTest::convertsAnOlderMemory()
 {
     const QString unit = QStringLiteral(
@@ -185,11 +185,11 @@ void PostgresMemoryTest::convertsAnOlderMemory()
     QCOMPARE(memory.Lookup(QStringLiteral("Save state"), german).value(0).Percent, 100);
     QCOMPARE(memory.Lookup(QStringLiteral("Quit"), german).value(0).Unit.Translation,
         QStringLiteral("Beenden"));
-    QCOMPARE(memory.Stats().value(0).Units, 2);
+    QCOMPARE(memory.Stats().value(0).Units, 3);
     QCOMPARE(memory.Add({ { QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"),
                  QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} } }),
         std::nullopt);
-    QCOMPARE(memory.Stats().value(0).Units, 3);
+    QCOMPARE(memory.Stats().value(0).Units, 4);
 }
 
 bool PostgresMemoryTest::MakeDatabase(const QString& name, const QStringList& statements) const

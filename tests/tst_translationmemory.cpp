@@ -181,7 +181,8 @@ void TranslationMemoryTest::findsACloseUnitAmongMany()
 }
 
 // A memory as the version before left it: each unit with the blanks of its line, one file and
-// key, a wrong value beside its correction, a version number.
+// key, two values of one key (no section told whether one corrects the other: both stay), a
+// version number.
 void TranslationMemoryTest::convertsAnOlderMemory()
 {
     const QString unit = QStringLiteral(
@@ -221,13 +222,13 @@ void TranslationMemoryTest::convertsAnOlderMemory()
     const LanguagePair german { QStringLiteral("en"), QStringLiteral("de") };
     const QList<std::pair<QString, QStringList>> lookups {
         { QStringLiteral("Save state"), { "100 Spielstand speichern" } },
-        { QStringLiteral("Quit"), { "100 Beenden" } },
+        { QStringLiteral("Quit"), { "100 Beenden", "100 Abbruch" } },
         { QStringLiteral("Open the files"), { "92 Datei öffnen" } },
         { QStringLiteral("9.6.0"), {} },
     };
     for (const auto& [text, expected] : lookups)
         QCOMPARE(Lines(memory.Lookup(text, german)), expected);
-    QCOMPARE(memory.Stats().value(0).Units, 3);
+    QCOMPARE(memory.Stats().value(0).Units, 4);
     QCOMPARE(memory.SameOnPurpose(QStringLiteral("/p/de.ini")).size(), 1);
 }
 

@@ -115,7 +115,9 @@ QString VersionStatement(bool server)
                   : QStringLiteral("PRAGMA user_version = %1").arg(MemorySchemaVersion);
 }
 
-// Stores the set-aside units of an older version anew, a few thousand at a time.
+// Stores the set-aside units of an older version anew, a few thousand at a time. Those kept
+// no section: two units of one file and key may be a value and its correction, or two sections'
+// values, so none is given up.
 std::optional<QString> ConvertUnits(QSqlDatabase& database, bool server)
 {
     QSqlQuery old(database);
@@ -123,7 +125,7 @@ std::optional<QString> ConvertUnits(QSqlDatabase& database, bool server)
     old.prepare(QStringLiteral("SELECT id, original, translation, source_language, target_language,"
                                " unit_key, file, changed FROM old_units WHERE id > ?"
                                " ORDER BY id LIMIT 5000"));
-    UnitStore store(database, server);
+    UnitStore store(database, server, UnitStore::Saving::OnlyAdds);
     for (qint64 last = -1;;) {
         old.addBindValue(last);
         if (!old.exec())

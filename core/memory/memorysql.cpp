@@ -73,7 +73,7 @@ qint64 UnitHash(const MemoryUnit& unit)
 
 qint64 PlaceHash(const MemoryUnit& unit)
 {
-    return NumberHash(unit.File + QChar(0) + unit.Key);
+    return NumberHash(unit.File + QChar(0) + unit.Section + QChar(0) + unit.Key);
 }
 
 qint64 ChangedTime(const MemoryUnit& unit)

@@ -19,7 +19,7 @@ QString TextHash(const QString& text);
 qint64 NumberHash(const QString& text);
 // The unit as the memory tells units apart: its two texts.
 qint64 UnitHash(const MemoryUnit& unit);
-// Where a unit was saved: its file and key.
+// Where a unit was saved: its file, section and key.
 qint64 PlaceHash(const MemoryUnit& unit);
 // The unit's time in seconds, now for a unit without one.
 qint64 ChangedTime(const MemoryUnit& unit);

@@ -17,9 +17,10 @@ QSqlQuery Prepare(const QSqlDatabase& database, const QString& statement)
 
 } // namespace
 
-UnitStore::UnitStore(const QSqlDatabase& database, bool server)
+UnitStore::UnitStore(const QSqlDatabase& database, bool server, Saving saving)
     : m_database(database)
     , m_server(server)
+    , m_saving(saving)
     , m_insert(Prepare(database,
           QStringLiteral("INSERT INTO units (original, translation, source_language,"
                          " target_language, changed, length, original_hash, unit_hash)"
@@ -140,7 +141,7 @@ std::optional<QString> UnitStore::Store(const MemoryUnit& unit)
         return m_failure;
     if (!saved)
         return std::nullopt;
-    if (previous && *previous != *id)
+    if (previous && *previous != *id && m_saving == Saving::Replaces)
         m_replaced.insert(*previous);
     m_occurrence.addBindValue(place);
     m_occurrence.addBindValue(*id);

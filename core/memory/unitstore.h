@@ -13,7 +13,12 @@
 // other file or key holds it any more: the memory offers what translators last wrote.
 class UnitStore {
 public:
-    UnitStore(const QSqlDatabase& database, bool server);
+    // A store that only adds keeps each unit it is given, even one that lost its place.
+    enum class Saving {
+        Replaces,
+        OnlyAdds,
+    };
+    UnitStore(const QSqlDatabase& database, bool server, Saving saving = Saving::Replaces);
     ~UnitStore();
     UnitStore(const UnitStore&) = delete;
     UnitStore& operator=(const UnitStore&) = delete;
@@ -34,6 +39,7 @@ private:
 
     QSqlDatabase m_database;
     bool m_server;
+    Saving m_saving;
     QString m_failure;
     QSqlQuery m_insert;
     QSqlQuery m_find;
