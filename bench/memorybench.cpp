@@ -32,7 +32,7 @@ QList<MemoryUnit> Units(Sentences& sentences, int first, int count)
     for (int i = first; i < first + count; ++i) {
         const QString original = sentences.Next();
         units.append({ original, original.toUpper(), QStringLiteral("en"), QStringLiteral("de"),
-            QStringLiteral("Key%1").arg(i), QStringLiteral("de.ini"), {} });
+            QStringLiteral("Key%1").arg(i), QStringLiteral("de.ini"), {}, {} });
     }
     return units;
 }
@@ -65,27 +65,13 @@ QString MillionUnitMemory()
     return path;
 }
 
-// Texts a translator looks up: originals the memory holds, and the same with one word changed.
-QStringList Queries()
-{
-    Sentences sentences(Seed);
-    QStringList queries;
-    for (int i = 0; i < 50; ++i) {
-        QStringList words = sentences.Next().split(u' ');
-        queries.append(words.join(u' '));
-        words[words.size() / 2] = QStringLiteral("changed");
-        queries.append(words.join(u' '));
-    }
-    return queries;
-}
-
 void BM_Lookup(benchmark::State& state)
 {
     static const QString path = MillionUnitMemory();
     TranslationMemory memory;
     if (memory.Open(ParseMemoryLocation(path)))
         qFatal("cannot open %s", qPrintable(path));
-    const QStringList queries = Queries();
+    const QStringList queries = LookedUpTexts(Seed, 50);
     qsizetype next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(memory.Lookup(

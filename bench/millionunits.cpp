@@ -169,16 +169,8 @@ void ReportMillionUnits(const QString& program, const QString& folder)
     const ChildRun imported = Run(program, { QStringLiteral("--import-tmx"), tmx, memory });
     QList<double> opened;
     QList<double> looked;
-    // Units of the memory, and the same with a word changed, each looked up by a fresh process.
-    Sentences sentences(Seed);
-    QStringList texts;
-    for (int i = 0; i < 4; ++i) {
-        QStringList words = sentences.Next().split(u' ');
-        texts.append(words.join(u' '));
-        words[words.size() / 2] = QStringLiteral("changed");
-        texts.append(words.join(u' '));
-    }
-    for (const QString& text : std::as_const(texts)) {
+    // Each looked up by a fresh process.
+    for (const QString& text : LookedUpTexts(Seed, 4)) {
         const QStringList figures = Run(program, { QStringLiteral("--first-lookup"), memory, text })
                                         .Output.value(0)
                                         .split(u' ');

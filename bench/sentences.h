@@ -34,3 +34,18 @@ private:
     QRandomGenerator m_random;
     QStringList m_words;
 };
+
+// Texts a translator looks up: the first `count` sentences of a seed, each also with its middle
+// word changed.
+inline QStringList LookedUpTexts(quint32 seed, int count)
+{
+    Sentences sentences(seed);
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        QStringList words = sentences.Next().split(u' ');
+        texts.append(words.join(u' '));
+        words[words.size() / 2] = QStringLiteral("changed");
+        texts.append(words.join(u' '));
+    }
+    return texts;
+}

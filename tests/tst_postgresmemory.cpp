@@ -107,7 +107,7 @@ void PostgresMemoryTest::sharesUnitsAndMarks()
     QCOMPARE(anna.Open(ParseMemoryLocation(Address())), std::nullopt);
     QCOMPARE(
         anna.Add({ { QStringLiteral("Cancel"), QStringLiteral("Abbrechen"), QStringLiteral("en"),
-            QStringLiteral("de"), QStringLiteral("Cancel"), QStringLiteral("de.ini"), {} } }),
+            QStringLiteral("de"), QStringLiteral("Cancel"), QStringLiteral("de.ini"), {}, {} } }),
         std::nullopt);
     QCOMPARE(anna.MarkSameOnPurpose(
                  QStringLiteral("/p/de.ini"), QStringLiteral("Ok"), QStringLiteral("OK"), true),
@@ -128,9 +128,9 @@ void PostgresMemoryTest::findsCloseOnesThroughTrigrams()
     TranslationMemory memory;
     QCOMPARE(memory.Open(ParseMemoryLocation(Address())), std::nullopt);
     QCOMPARE(memory.Add({ { QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"),
-                              QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} },
+                              QStringLiteral("en"), QStringLiteral("de"), {}, {}, {}, {} },
                  { QStringLiteral("Close the window"), QStringLiteral("Fenster schließen"),
-                     QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} } }),
+                     QStringLiteral("en"), QStringLiteral("de"), {}, {}, {}, {} } }),
         std::nullopt);
     const Suggestions found = memory.Lookup(QStringLiteral("Open the files"), {});
     QCOMPARE(found.size(), 1);
@@ -187,7 +187,7 @@ void PostgresMemoryTest::convertsAnOlderMemory()
         QStringLiteral("Beenden"));
     QCOMPARE(memory.Stats().value(0).Units, 3);
     QCOMPARE(memory.Add({ { QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"),
-                 QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} } }),
+                 QStringLiteral("en"), QStringLiteral("de"), {}, {}, {}, {} } }),
         std::nullopt);
     QCOMPARE(memory.Stats().value(0).Units, 4);
 }

@@ -13,7 +13,7 @@ namespace {
 MemoryUnit Unit(const QString& original, const QString& translation,
     const QString& target = QStringLiteral("de"), const QString& source = QStringLiteral("en"))
 {
-    return { original, translation, source, target, {}, {}, QDateTime::currentDateTimeUtc() };
+    return { original, translation, source, target, {}, {}, QDateTime::currentDateTimeUtc(), {} };
 }
 
 QStringList Lines(const Suggestions& suggestions)

@@ -136,7 +136,7 @@ std::optional<QString> ConvertUnits(QSqlDatabase& database, bool server)
             units.append(
                 { old.value(1).toString(), old.value(2).toString(), old.value(3).toString(),
                     old.value(4).toString(), old.value(5).toString(), old.value(6).toString(),
-                    QDateTime::fromSecsSinceEpoch(old.value(7).toLongLong(), Qt::UTC) });
+                    QDateTime::fromSecsSinceEpoch(old.value(7).toLongLong(), Qt::UTC), {} });
         }
         if (units.isEmpty())
             break;

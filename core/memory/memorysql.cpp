@@ -29,7 +29,7 @@ MemoryUnit UnitFrom(const QSqlQuery& query, int first)
     return { query.value(first).toString(), query.value(first + 1).toString(),
         query.value(first + 2).toString(), query.value(first + 3).toString(),
         query.value(first + 4).toString(), query.value(first + 5).toString(),
-        QDateTime::fromSecsSinceEpoch(query.value(first + 6).toLongLong(), Qt::UTC) };
+        QDateTime::fromSecsSinceEpoch(query.value(first + 6).toLongLong(), Qt::UTC), {} };
 }
 
 QString LanguageFilter()
