@@ -230,6 +230,8 @@ void TranslationMemoryTest::convertsAnOlderMemory()
         QCOMPARE(Lines(memory.Lookup(text, german)), expected);
     QCOMPARE(memory.Stats().value(0).Units, 4);
     QCOMPARE(memory.SameOnPurpose(QStringLiteral("/p/de.ini")).size(), 1);
+    // The index's vocabulary, which the counts replaced, is gone.
+    QVERIFY(!RunBehindTheMemory(m_path, { QStringLiteral("SELECT * FROM units_vocab") }));
 }
 
 void TranslationMemoryTest::keepsEachUnitOnce()

@@ -58,8 +58,9 @@ const QStringList ServerVersionTable {
     QStringLiteral("CREATE TABLE memory_schema (version INTEGER NOT NULL)"),
 };
 
-// Units of versions 1 and 2 kept the blanks around their texts and one file and key each. The
-// old table is set aside, its index and triggers dropped, and its units stored anew.
+// Units of versions 1 to 3 kept the blanks around their texts and one file and key each. The
+// old table is set aside, its index, triggers and the vocabulary of version 1 dropped, and its
+// units stored anew.
 const QStringList FileSetAside {
     QStringLiteral("DROP TRIGGER IF EXISTS units_added"),
     QStringLiteral("DROP TRIGGER IF EXISTS units_removed"),
