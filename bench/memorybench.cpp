@@ -3,7 +3,9 @@
 #include "formfixture.h"
 #include "generatedfile.h"
 #include "goalreporter.h"
+#include "millionunits.h"
 #include "quietoffscreen.h"
+#include "sentences.h"
 #include "tableunits.h"
 #include "translationmemory.h"
 
@@ -20,47 +22,20 @@ namespace {
 constexpr int LookupUnits = 1000000;
 constexpr int ImportUnits = 100000;
 
-// Sentences of three to twelve words from a vocabulary of 3,000, the same for every run.
-class Sentences {
-public:
-    Sentences()
-        : m_random(20261213)
-    {
-        for (int i = 0; i < 3000; ++i) {
-            QString word;
-            const int length = 2 + int(m_random.bounded(9));
-            for (int c = 0; c < length; ++c)
-                word += QChar(u'a' + char16_t(m_random.bounded(26)));
-            m_words.append(word);
-        }
-    }
+constexpr quint32 Seed = 20261213;
 
-    QString Next()
-    {
-        QStringList words;
-        const int count = 3 + int(m_random.bounded(10));
-        for (int i = 0; i < count; ++i)
-            words.append(m_words.at(int(m_random.bounded(qsizetype(m_words.size())))));
-        words.first()[0] = words.first().at(0).toUpper();
-        return words.join(u' ');
+// Units of generated sentences, each saved under a key of its own from `first` on.
+QList<MemoryUnit> Units(Sentences& sentences, int first, int count)
+{
+    QList<MemoryUnit> units;
+    units.reserve(count);
+    for (int i = first; i < first + count; ++i) {
+        const QString original = sentences.Next();
+        units.append({ original, original.toUpper(), QStringLiteral("en"), QStringLiteral("de"),
+            QStringLiteral("Key%1").arg(i), QStringLiteral("de.ini"), {}, {} });
     }
-
-    QList<MemoryUnit> Units(int count)
-    {
-        QList<MemoryUnit> units;
-        units.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            const QString original = Next();
-            units.append({ original, original.toUpper(), QStringLiteral("en"), QStringLiteral("de"),
-                QStringLiteral("Key%1").arg(i), QStringLiteral("de.ini"), {} });
-        }
-        return units;
-    }
-
-private:
-    QRandomGenerator m_random;
-    QStringList m_words;
-};
+    return units;
+}
 
 QTemporaryDir& Folder()
 {
@@ -82,26 +57,12 @@ QString MillionUnitMemory()
         TranslationMemory memory;
         if (memory.Open(ParseMemoryLocation(partial)))
             qFatal("cannot open %s", qPrintable(partial));
-        Sentences sentences;
-        for (int i = 0; i < LookupUnits / ImportUnits; ++i)
-            memory.Add(sentences.Units(ImportUnits));
+        Sentences sentences(Seed);
+        for (int first = 0; first < LookupUnits; first += ImportUnits)
+            memory.Add(Units(sentences, first, ImportUnits));
     }
     QFile::rename(partial, path);
     return path;
-}
-
-// Texts a translator looks up: originals the memory holds, and the same with one word changed.
-QStringList Queries()
-{
-    Sentences sentences;
-    QStringList queries;
-    for (int i = 0; i < 50; ++i) {
-        QStringList words = sentences.Next().split(u' ');
-        queries.append(words.join(u' '));
-        words[words.size() / 2] = QStringLiteral("changed");
-        queries.append(words.join(u' '));
-    }
-    return queries;
 }
 
 void BM_Lookup(benchmark::State& state)
@@ -110,7 +71,7 @@ void BM_Lookup(benchmark::State& state)
     TranslationMemory memory;
     if (memory.Open(ParseMemoryLocation(path)))
         qFatal("cannot open %s", qPrintable(path));
-    const QStringList queries = Queries();
+    const QStringList queries = LookedUpTexts(Seed, 50);
     qsizetype next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(memory.Lookup(
@@ -120,7 +81,8 @@ void BM_Lookup(benchmark::State& state)
 
 void BM_Import(benchmark::State& state)
 {
-    const QList<MemoryUnit> units = Sentences().Units(ImportUnits);
+    Sentences sentences(Seed);
+    const QList<MemoryUnit> units = Units(sentences, 0, ImportUnits);
     int run = 0;
     for (auto _ : state) {
         TranslationMemory memory;
@@ -140,7 +102,8 @@ void BM_LoadWithMemory(benchmark::State& state)
         const QString translation = fixture.WriteFile(QStringLiteral("Language.ini.New"), bytes);
         TranslationMemory memory;
         memory.Open(ParseMemoryLocation({}));
-        memory.Add(Sentences().Units(ImportUnits));
+        Sentences sentences(Seed);
+        memory.Add(Units(sentences, 0, ImportUnits));
         for (int i = 0; i < 1000; ++i) {
             memory.MarkSameOnPurpose(PairName(translation), QStringLiteral("Key%1").arg(i),
                 QStringLiteral("Value"), true);
@@ -157,6 +120,8 @@ void BM_LoadWithMemory(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = RunMillionUnitsChild(argc, argv))
+        return *status;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     SilenceOffscreenSizeHints();
     QApplication application(argc, argv);
@@ -183,5 +148,6 @@ int main(int argc, char** argv)
         printf("Load of 32767 lines with a full memory vs an empty one: %.2fx (goal at most 1.1x) "
                "%s\n",
             full / empty, full / empty <= 1.1 ? "ok" : "MISS");
+    ReportMillionUnits(QCoreApplication::applicationFilePath(), Folder().path());
     return 0;
 }

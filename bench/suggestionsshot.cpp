@@ -22,8 +22,8 @@ int main(int argc, char** argv)
         memory.Open(ParseMemoryLocation({}));
         const auto unit = [](const char* original, const char* translation) {
             return MemoryUnit { QString::fromUtf8(original), QString::fromUtf8(translation),
-                QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("FileOpen"),
-                QStringLiteral("/work/app2/lang/de.ini"), QDateTime::currentDateTimeUtc() };
+                QStringLiteral("en"), QStringLiteral("de"), QString::fromUtf8(original),
+                QStringLiteral("/work/app2/lang/de.ini"), QDateTime::currentDateTimeUtc(), {} };
         };
         memory.Add({ unit("Open the selected files", "Die ausgewählten Dateien öffnen"),
             unit("Open the file", "Datei öffnen"),

@@ -59,3 +59,24 @@ LanguagePair PairLanguages(const QCommandLineParser& parser, const QString& orig
         languages.Target = DetectLanguage(translationPath, translationLines).Code;
     return languages;
 }
+
+std::optional<LanguagePair> KnownPairLanguagesOrSay(const QCommandLineParser& parser,
+    const QString& originalPath, const QStringList& originalLines, const QString& translationPath,
+    const QStringList& translationLines)
+{
+    const LanguagePair languages
+        = PairLanguages(parser, originalPath, originalLines, translationPath, translationLines);
+    if (languages.Source.isEmpty()) {
+        Err() << originalPath
+              << ": error: the language of this file is unknown: give it with --from LANG"
+              << Qt::endl;
+    }
+    if (languages.Target.isEmpty()) {
+        Err() << translationPath
+              << ": error: the language of this file is unknown: give it with --to LANG"
+              << Qt::endl;
+    }
+    if (languages.Source.isEmpty() || languages.Target.isEmpty())
+        return std::nullopt;
+    return languages;
+}

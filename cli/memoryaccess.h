@@ -4,6 +4,7 @@
 #include "memoryunit.h"
 
 #include <memory>
+#include <optional>
 
 class QCommandLineParser;
 class TranslationMemory;
@@ -16,9 +17,15 @@ std::unique_ptr<TranslationMemory> OpenMemoryOrSay(const QCommandLineParser& par
 // it exists. Nothing when there is none.
 std::unique_ptr<TranslationMemory> ExistingMemory(const QCommandLineParser& parser);
 
-// The languages of a pair: --from and --to where given, else what the files' names and lines say.
+// The languages of a pair: --from and --to where given, else what the files' names and lines say;
+// empty where none tells.
 LanguagePair PairLanguages(const QCommandLineParser& parser, const QString& originalPath,
     const QStringList& originalLines, const QString& translationPath,
+    const QStringList& translationLines);
+// The same when both are known; else nothing, having said on standard error which file's
+// language is unknown.
+std::optional<LanguagePair> KnownPairLanguagesOrSay(const QCommandLineParser& parser,
+    const QString& originalPath, const QStringList& originalLines, const QString& translationPath,
     const QStringList& translationLines);
 // --from and --to alone, empty where not given.
 LanguagePair GivenLanguages(const QCommandLineParser& parser);

@@ -41,11 +41,16 @@ int Import(const QCommandLineParser& parser, TranslationMemory& memory, const QS
             status = Failed;
             continue;
         }
-        const LanguagePair languages
-            = PairLanguages(parser, files.at(0), original->Lines, path, translation->Lines);
+        const std::optional<LanguagePair> languages = KnownPairLanguagesOrSay(
+            parser, files.at(0), original->Lines, path, translation->Lines);
+        if (!languages) {
+            status = Failed;
+            continue;
+        }
         status = qMax(status,
             AddOrSay(memory,
-                PairedUnits(original->Lines, translation->Lines, languages, PairName(path)), path));
+                PairedUnits(original->Lines, translation->Lines, *languages, PairName(path)),
+                path));
     }
     return status;
 }
@@ -57,12 +62,13 @@ int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const QStrin
         Err() << file.fileName() << ": error: " << file.errorString() << Qt::endl;
         return Failed;
     }
-    const TmxResult read = ReadTmx(file);
-    if (!read.Error.isEmpty()) {
-        Err() << file.fileName() << ": error: " << read.Error << Qt::endl;
-        return Failed;
-    }
-    return AddOrSay(memory, read.Units, file.fileName());
+    const TmxStream read
+        = StreamTmx(file, [&](const QList<MemoryUnit>& units) { return memory.Add(units); });
+    Err() << file.fileName() << ": " << read.Units << " units" << Qt::endl;
+    if (read.Error.isEmpty())
+        return Clean;
+    Err() << file.fileName() << ": error: " << read.Error << Qt::endl;
+    return Failed;
 }
 
 int ExportTmx(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& files)
@@ -86,11 +92,13 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const QStr
     TranslationTable table;
     if (!SayFailures(Load(table, files.at(0), files.at(1), MissingTranslation::Fails)))
         return Failed;
+    const std::optional<LanguagePair> languages = KnownPairLanguagesOrSay(
+        parser, files.at(0), table.OriginalLines().Lines(), files.at(1), table.NewLines().Lines());
+    if (!languages)
+        return Failed;
     const QStringList waiting = UntranslatedValues(table);
-    const QList<FilledLine> fills = ExactFills(table,
-        memory.ExactTranslations(waiting,
-            PairLanguages(parser, files.at(0), table.OriginalLines().Lines(), files.at(1),
-                table.NewLines().Lines())));
+    const QList<FilledLine> fills
+        = ExactFills(table, memory.ExactTranslations(waiting, *languages));
     QStringList lines = table.NewLines().Lines();
     for (const FilledLine& fill : fills)
         lines[fill.Index] = fill.Line;
@@ -109,6 +117,20 @@ int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const QS
     for (const Suggestion& found : memory.Lookup(texts.at(0), GivenLanguages(parser), 10))
         Out() << found.Percent << '\t' << found.Unit.Translation << '\t' << found.Unit.Original
               << '\n';
+    return Clean;
+}
+
+int Delete(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts)
+{
+    const LanguagePair languages = GivenLanguages(parser);
+    if (languages.Source.isEmpty() || languages.Target.isEmpty())
+        return UsageError(parser, QStringLiteral("memory delete needs --from LANG and --to LANG"));
+    const DeletedUnits deleted = memory.Delete(texts.at(0), languages, texts.value(1));
+    if (deleted.Error) {
+        Err() << "quillomat-cli: error: " << *deleted.Error << Qt::endl;
+        return Failed;
+    }
+    Err() << "Deleted " << deleted.Units.size() << " units." << Qt::endl;
     return Clean;
 }
 
@@ -134,6 +156,7 @@ const QList<Subcommand<TranslationMemory>>& Subcommands()
         { QStringLiteral("export-tmx"), 1, 1, &ExportTmx },
         { QStringLiteral("fill"), 2, 2, &Fill },
         { QStringLiteral("lookup"), 1, 1, &Lookup },
+        { QStringLiteral("delete"), 1, 2, &Delete },
         { QStringLiteral("stats"), 0, 0, &Stats },
     };
     return subcommands;
@@ -161,6 +184,8 @@ CliCommand MemoryCommand()
             QStringLiteral("  fill values not translated from exact matches"),
             QStringLiteral("lookup [--from LANG] [--to LANG] TEXT"),
             QStringLiteral("  PERCENT<TAB>TRANSLATION<TAB>ORIGINAL, best first"),
+            QStringLiteral("delete --from LANG --to LANG TEXT [TRANSLATION]"),
+            QStringLiteral("  remove the units of an original (with that translation)"),
             QStringLiteral("stats  units per language pair") },
         1, INT_MAX,
         { QCommandLineOption(QStringLiteral("memory"),

@@ -2,5 +2,5 @@
 
 #include "clicommand.h"
 
-// quillomat-cli memory: import, import-tmx, export-tmx, fill, lookup, stats.
+// quillomat-cli memory: import, import-tmx, export-tmx, fill, lookup, delete, stats.
 CliCommand MemoryCommand();

@@ -10,8 +10,10 @@ private slots:
     void fromDeclarations_data();
     void fromDeclarations();
     void pathComesBeforeDeclarations();
-    void pickComesLast_data();
-    void pickComesLast();
+    void pickComesFirst_data();
+    void pickComesFirst();
+    void knowsDeclarationKeys_data();
+    void knowsDeclarationKeys();
     void offersEveryLanguageOnce();
 };
 
@@ -133,28 +135,31 @@ void TestLanguage::pathComesBeforeDeclarations()
     QVERIFY(!DetectLanguage(QStringLiteral("strings.ini"), {}).isKnown());
 }
 
-void TestLanguage::pickComesLast_data()
+void TestLanguage::pickComesFirst_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("picked");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("the name wins over a pick") << "fr.ini" << QStringList {} << "de"
-                                               << "fr";
-    QTest::newRow("a declaration wins over a pick")
+    QTest::newRow("a pick wins over the name") << "fr.ini" << QStringList {} << "de"
+                                               << "de";
+    QTest::newRow("a pick wins over a declaration")
         << "strings.ini" << QStringList { "LanguageName=Deutsch" } << "ru"
+        << "ru";
+    QTest::newRow("the name when nothing is picked")
+        << "fr.ini" << QStringList { "LanguageName=Deutsch" } << ""
+        << "fr";
+    QTest::newRow("a declaration where the name tells nothing")
+        << "de-synced.isl" << QStringList { "[LangOptions]", "LanguageName=Deutsch" } << ""
         << "de";
-    QTest::newRow("the pick when nothing tells")
-        << "strings.ini" << QStringList { "Open=Ouvrir" } << "pt_BR"
-        << "pt_BR";
-    QTest::newRow("nothing picked") << "strings.ini" << QStringList {} << ""
-                                    << "";
-    QTest::newRow("a pick of no language") << "strings.ini" << QStringList {} << "xx_YY"
-                                           << "";
+    QTest::newRow("a pick of no language leaves the name") << "fr.ini" << QStringList {} << "xx_YY"
+                                                           << "fr";
+    QTest::newRow("nothing tells") << "strings.ini" << QStringList { "Open=Ouvrir" } << ""
+                                   << "";
 }
 
-void TestLanguage::pickComesLast()
+void TestLanguage::pickComesFirst()
 {
     QFETCH(QString, path);
     QFETCH(QStringList, lines);
@@ -162,6 +167,29 @@ void TestLanguage::pickComesLast()
     QFETCH(QString, code);
 
     QCOMPARE(DetectLanguage(path, lines, picked).Code, code);
+}
+
+void TestLanguage::knowsDeclarationKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("declares");
+
+    QTest::newRow("language name") << "LanguageName" << true;
+    QTest::newRow("code page in upper case") << "LANGUAGECODEPAGE" << true;
+    QTest::newRow("locale identifier with an underscore") << "LOCALE_ID" << true;
+    QTest::newRow("translator") << "TRANSLATOR" << true;
+    QTest::newRow("version") << "Version" << true;
+    QTest::newRow("a message about the language") << "LanguageChanged" << false;
+    QTest::newRow("a message naming a version") << "NewVersionAvailable" << false;
+    QTest::newRow("a key of other characters") << "Language:Name" << false;
+}
+
+void TestLanguage::knowsDeclarationKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, declares);
+
+    QCOMPARE(IsDeclarationKey(key), declares);
 }
 
 void TestLanguage::offersEveryLanguageOnce()

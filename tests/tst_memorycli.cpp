@@ -1,5 +1,6 @@
 #include "clirun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@ class MemoryCliTest : public QObject {
 private slots:
     void runs_data();
     void runs();
+    void fillKeepsTheBlanksOfEachLine();
 };
 
 void MemoryCliTest::runs_data()
@@ -46,11 +48,36 @@ void MemoryCliTest::runs_data()
         << QStringList { "memory", "stats" } << 0 << QStringList { "en\tde\t2", "en\tfr\t1", "" }
         << QStringList {};
     QTest::newRow("fill keeps translated values")
-        << Commands { importGerman } << QStringList { "memory", "fill", "new.ini", "new.de.ini" }
-        << 0
+        << Commands { importGerman }
+        << QStringList { "memory", "fill", "--from", "en", "new.ini", "new.de.ini" } << 0
         << QStringList { "[Main]", u"Open=Datei öffnen"_qs, "Cancel=Anullieren", "Help=Hilfe",
                "Quit=Abbruch", "" }
         << QStringList { "Filled 1 of 1 values not translated." };
+    QTest::newRow("fill names the language no one tells and fills nothing")
+        << Commands { importGerman }
+        << QStringList { "memory", "fill", "new.ini", "new.de.ini", "-o", "out.ini" } << 2
+        << nothing
+        << QStringList {
+               "new.ini: error: the language of this file is unknown: give it with --from LANG"
+           };
+    QTest::newRow("import names the language no one tells and adds nothing")
+        << Commands {} << QStringList { "memory", "import", "en.ini", "strings.ini" } << 2
+        << nothing
+        << QStringList {
+               "strings.ini: error: the language of this file is unknown: give it with --to LANG"
+           };
+    QTest::newRow("delete says how many units went")
+        << Commands { importGerman }
+        << QStringList { "memory", "delete", "--from", "en", "--to", "German", "Cancel" } << 0
+        << nothing << QStringList { "Deleted 1 units." };
+    QTest::newRow("a deleted unit is no suggestion any more")
+        << Commands { importGerman,
+               { "memory", "delete", "--from", "en", "--to", "de", "Cancel", "Abbrechen" } }
+        << QStringList { "memory", "lookup", "Cancel" } << 0 << nothing << QStringList {};
+    QTest::newRow("delete needs both languages")
+        << Commands { importGerman } << QStringList { "memory", "delete", "--to", "de", "Cancel" }
+        << 2 << nothing
+        << QStringList { "quillomat-cli: error: memory delete needs --from LANG and --to LANG" };
     QTest::newRow("exported TMX imported into another memory")
         << Commands { importGerman, { "memory", "export-tmx", "out.tmx" } }
         << QStringList { "memory", "--memory", "other.sqlite", "import-tmx", "out.tmx" } << 0
@@ -94,6 +121,7 @@ void MemoryCliTest::runs()
         "[Main]\nCancel=Abbrechen\nOpen=Datei \xc3\xb6"
         "ffnen\nHelp=Help\n");
     WriteTestFile(folder.path(), QStringLiteral("fr.ini"), "[Main]\nCancel=Annuler\n");
+    WriteTestFile(folder.path(), QStringLiteral("strings.ini"), "[Main]\nCancel=Abbrechen\n");
     WriteTestFile(folder.path(), QStringLiteral("new.ini"),
         "[Main]\nOpen=Open the file\nCancel=Cancel\nHelp=Help\nQuit=Cancel\n");
     WriteTestFile(folder.path(), QStringLiteral("new.de.ini"),
@@ -105,6 +133,26 @@ void MemoryCliTest::runs()
     QCOMPARE(run.Status, status);
     QCOMPARE(run.Output.split(u'\n'), output);
     QCOMPARE(run.Errors.split(u'\n').mid(0, errors.size()), errors);
+}
+
+// Values learnt from `Key=Value` lines fill `Key = Value` lines, each keeping its own blanks
+// and line ends.
+void MemoryCliTest::fillKeepsTheBlanksOfEachLine()
+{
+    QTemporaryDir folder;
+    const QString data = QFINDTESTDATA("data/memoryfill");
+    for (const QString& name : QDir(data).entryList(QDir::Files))
+        QVERIFY(QFile::copy(data + u'/' + name, folder.filePath(name)));
+    QCOMPARE(
+        RunCli(folder.path(), { "memory", "import", "learnt.en.ini", "learnt.de.ini" }).Status, 0);
+    QCOMPARE(RunCli(folder.path(),
+                 { "memory", "fill", "spaced.en.ini", "spaced.de.ini", "-o", "filled.ini" })
+                 .Status,
+        0);
+    QFile filled(folder.filePath(QStringLiteral("filled.ini")));
+    QFile expected(folder.filePath(QStringLiteral("spaced.de.expected.ini")));
+    QVERIFY(filled.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    QCOMPARE(filled.readAll(), expected.readAll());
 }
 
 QTEST_GUILESS_MAIN(MemoryCliTest)

@@ -1,8 +1,11 @@
 #include "glossary.h"
+#include "memoryhistory.h"
 #include "translationmemory.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -51,9 +54,14 @@ private slots:
     void sharesUnitsAndMarks();
     void findsCloseOnesThroughTrigrams();
     void sharesTheGlossary();
+    void looksUpAfterHistory_data();
+    void looksUpAfterHistory();
+    void convertsAnOlderMemory();
 
 private:
-    QString Address() const;
+    // A new database on the server, made as the statements say.
+    bool MakeDatabase(const QString& name, const QStringList& statements) const;
+    QString Address(const QString& database = QStringLiteral("postgres")) const;
 
     QString m_bin;
     QTemporaryDir m_folder;
@@ -90,9 +98,9 @@ void PostgresMemoryTest::cleanupTestCase()
     }
 }
 
-QString PostgresMemoryTest::Address() const
+QString PostgresMemoryTest::Address(const QString& database) const
 {
-    return QStringLiteral("postgresql://memory@/postgres?host=%1").arg(m_folder.path());
+    return QStringLiteral("postgresql://memory@/%1?host=%2").arg(database, m_folder.path());
 }
 
 void PostgresMemoryTest::sharesUnitsAndMarks()
@@ -101,7 +109,7 @@ void PostgresMemoryTest::sharesUnitsAndMarks()
     QCOMPARE(anna.Open(ParseMemoryLocation(Address())), std::nullopt);
     QCOMPARE(
         anna.Add({ { QStringLiteral("Cancel"), QStringLiteral("Abbrechen"), QStringLiteral("en"),
-            QStringLiteral("de"), QStringLiteral("Cancel"), QStringLiteral("de.ini"), {} } }),
+            QStringLiteral("de"), QStringLiteral("Cancel"), QStringLiteral("de.ini"), {}, {} } }),
         std::nullopt);
     QCOMPARE(anna.MarkSameOnPurpose(
                  QStringLiteral("/p/de.ini"), QStringLiteral("Ok"), QStringLiteral("OK"), true),
@@ -122,9 +130,9 @@ void PostgresMemoryTest::findsCloseOnesThroughTrigrams()
     TranslationMemory memory;
     QCOMPARE(memory.Open(ParseMemoryLocation(Address())), std::nullopt);
     QCOMPARE(memory.Add({ { QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"),
-                              QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} },
+                              QStringLiteral("en"), QStringLiteral("de"), {}, {}, {}, {} },
                  { QStringLiteral("Close the window"), QStringLiteral("Fenster schließen"),
-                     QStringLiteral("en"), QStringLiteral("de"), {}, {}, {} } }),
+                     QStringLiteral("en"), QStringLiteral("de"), {}, {}, {}, {} } }),
         std::nullopt);
     const Suggestions found = memory.Lookup(QStringLiteral("Open the files"), {});
     QCOMPARE(found.size(), 1);
@@ -152,6 +160,81 @@ void PostgresMemoryTest::sharesTheGlossary()
     QCOMPARE(bensGlossary.Open(), std::nullopt);
     QCOMPARE(bensGlossary.Terms({ QStringLiteral("en"), QStringLiteral("de_AT") }),
         (GlossaryTerms { file, folder }));
+}
+
+void PostgresMemoryTest::looksUpAfterHistory_data()
+{
+    AddLookupAfterHistoryRows();
+}
+
+// Each row in a database of its own on the one server.
+void PostgresMemoryTest::looksUpAfterHistory()
+{
+    static int rows = 0;
+    const QString database = QStringLiteral("history%1").arg(++rows);
+    QVERIFY(MakeDatabase(database, {}));
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(Address(database))), std::nullopt);
+    CheckLookupAfterHistory(memory);
+}
+
+// A team's memory as the version before left it: units with the blanks of their lines, two
+// values under one file and key, a version number.
+void PostgresMemoryTest::convertsAnOlderMemory()
+{
+    const QString unit = QStringLiteral(
+        "INSERT INTO units (original, translation, source_language, target_language, unit_key,"
+        " file, changed, length, original_hash, unit_hash) VALUES ('%1', '%2', 'en', 'de', '%3',"
+        " '/p/de.ini', %4, 0, '%1', '%1%2')");
+    QVERIFY(MakeDatabase(QStringLiteral("older"),
+        OlderMemoryTables(QStringLiteral("BIGSERIAL"))
+            + QStringList {
+                QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"),
+                QStringLiteral(
+                    "CREATE INDEX units_trigrams ON units USING gin (original gin_trgm_ops)"),
+                QStringLiteral("CREATE TABLE memory_schema (version INTEGER NOT NULL)"),
+                QStringLiteral("INSERT INTO memory_schema VALUES (2)"),
+                unit.arg(QStringLiteral(" Save state"), QStringLiteral(" Spielstand speichern"),
+                    QStringLiteral("Save"), QStringLiteral("100")),
+                unit.arg(QStringLiteral("Quit"), QStringLiteral("Abbruch"), QStringLiteral("Quit"),
+                    QStringLiteral("100")),
+                unit.arg(QStringLiteral("Quit"), QStringLiteral("Beenden"), QStringLiteral("Quit"),
+                    QStringLiteral("300")),
+                unit.arg(QStringLiteral("9.6.0"), QStringLiteral("6.2.0"),
+                    QStringLiteral("VERSION"), QStringLiteral("100")),
+            }));
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(Address(QStringLiteral("older")))), std::nullopt);
+    const LanguagePair german { QStringLiteral("en"), QStringLiteral("de") };
+    QCOMPARE(memory.Lookup(QStringLiteral("Save state"), german).value(0).Percent, 100);
+    QCOMPARE(memory.Lookup(QStringLiteral("Quit"), german).value(0).Unit.Translation,
+        QStringLiteral("Beenden"));
+    QCOMPARE(memory.Stats().value(0).Units, 3);
+    QCOMPARE(memory.Add({ { QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"),
+                 QStringLiteral("en"), QStringLiteral("de"), {}, {}, {}, {} } }),
+        std::nullopt);
+    QCOMPARE(memory.Stats().value(0).Units, 4);
+}
+
+bool PostgresMemoryTest::MakeDatabase(const QString& name, const QStringList& statements) const
+{
+    bool made = true;
+    {
+        QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        server.setUserName(QStringLiteral("memory"));
+        server.setHostName(m_folder.path());
+        server.setDatabaseName(QStringLiteral("postgres"));
+        made = server.open()
+            && QSqlQuery(server).exec(QStringLiteral("CREATE DATABASE %1").arg(name));
+        server.close();
+        server.setDatabaseName(name);
+        made = made && server.open();
+        for (const QString& statement : statements)
+            made = made && QSqlQuery(server).exec(statement);
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
 }
 
 QTEST_GUILESS_MAIN(PostgresMemoryTest)

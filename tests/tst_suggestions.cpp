@@ -22,7 +22,8 @@ void FillMemory()
     QVERIFY(!memory.Open(ParseMemoryLocation({})));
     const auto unit = [](const char* original, const char* translation) {
         return MemoryUnit { QString::fromUtf8(original), QString::fromUtf8(translation),
-            QStringLiteral("en"), QStringLiteral("de"), {}, {}, QDateTime::currentDateTimeUtc() };
+            QStringLiteral("en"), QStringLiteral("de"), {}, {}, QDateTime::currentDateTimeUtc(),
+            {} };
     };
     QVERIFY(!memory.Add({ unit("Cancel", "Abbruch"), unit("Cancel", "Abbrechen"),
         unit("Open a file", "Eine Datei öffnen"), unit("Help", "Hilfe") }));
@@ -169,8 +170,9 @@ void SuggestionsTest::usesTheLanguagesPickedForThePair()
     FillMemory();
     TranslationMemory memory;
     QVERIFY(!memory.Open(ParseMemoryLocation({})));
-    QVERIFY(!memory.Add({ { QStringLiteral("Cancel"), QStringLiteral("Annuler"),
-        QStringLiteral("en"), QStringLiteral("fr"), {}, {}, QDateTime::currentDateTimeUtc() } }));
+    QVERIFY(
+        !memory.Add({ { QStringLiteral("Cancel"), QStringLiteral("Annuler"), QStringLiteral("en"),
+            QStringLiteral("fr"), {}, {}, QDateTime::currentDateTimeUtc(), {} } }));
     Form1& form = fixture.StartLoaded(Original);
     const QString unknown = QStringLiteral("language unknown (Languages of this pair\u2026)");
     QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));

@@ -1,5 +1,7 @@
+#include "memoryhistory.h"
 #include "translationmemory.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -7,11 +9,11 @@
 
 namespace {
 
+// A unit as a TMX file gives it: saved under no file and key of this memory's.
 MemoryUnit Unit(const QString& original, const QString& translation,
     const QString& target = QStringLiteral("de"), const QString& source = QStringLiteral("en"))
 {
-    return { original, translation, source, target, QStringLiteral("Key"), QStringLiteral("de.ini"),
-        QDateTime::currentDateTimeUtc() };
+    return { original, translation, source, target, {}, {}, QDateTime::currentDateTimeUtc(), {} };
 }
 
 QStringList Lines(const Suggestions& suggestions)
@@ -49,9 +51,11 @@ private slots:
     void createsAPrivateFileOnFirstUse();
     void looksUp_data();
     void looksUp();
+    void looksUpAfterHistory_data();
+    void looksUpAfterHistory();
     void findsACloseUnitAmongMany_data();
     void findsACloseUnitAmongMany();
-    void upgradesAMemoryWithoutTrigramCounts();
+    void convertsAnOlderMemory();
     void keepsEachUnitOnce();
     void findsExactTranslations();
     void keepsMarksAcrossSessions();
@@ -106,7 +110,7 @@ void TranslationMemoryTest::looksUp_data()
     QTest::newRow("placeholders weigh as one character")
         << "Copy %1 files" << german << QStringList { "91 %2 Dateien kopieren" };
     QTest::newRow("too short for trigrams: only exact")
-        << "OK" << german << QStringList { "100 OK" };
+        << "OK" << german << QStringList { "100 Okay" };
 }
 
 void TranslationMemoryTest::looksUp()
@@ -125,11 +129,23 @@ void TranslationMemoryTest::looksUp()
                  Unit(QStringLiteral("Save all"), QStringLiteral("Salvar tudo"),
                      QStringLiteral("pt_BR")),
                  Unit(QStringLiteral("Copy %2 files"), QStringLiteral("%2 Dateien kopieren")),
-                 Unit(QStringLiteral("OK"), QStringLiteral("OK")),
+                 Unit(QStringLiteral("OK"), QStringLiteral("Okay")),
                  Unit(QStringLiteral("Close the window"), QStringLiteral("Fenster schließen")),
              }),
         std::nullopt);
     QCOMPARE(Lines(memory.Lookup(text, languages)), expected);
+}
+
+void TranslationMemoryTest::looksUpAfterHistory_data()
+{
+    AddLookupAfterHistoryRows();
+}
+
+void TranslationMemoryTest::looksUpAfterHistory()
+{
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
+    CheckLookupAfterHistory(memory);
 }
 
 void TranslationMemoryTest::findsACloseUnitAmongMany_data()
@@ -164,24 +180,56 @@ void TranslationMemoryTest::findsACloseUnitAmongMany()
         QStringList { expected });
 }
 
-void TranslationMemoryTest::upgradesAMemoryWithoutTrigramCounts()
+// A memory as the version before left it: each unit with the blanks of its line, one file and
+// key, two values of one key (no section told whether one corrects the other: both stay), a
+// version number.
+void TranslationMemoryTest::convertsAnOlderMemory()
 {
-    {
-        TranslationMemory memory;
-        QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
-        QCOMPARE(
-            memory.Add({ Unit(QStringLiteral("Open the file"), QStringLiteral("Datei öffnen")) }),
-            std::nullopt);
-    }
+    const QString unit = QStringLiteral(
+        "INSERT INTO units (original, translation, source_language, target_language, unit_key,"
+        " file, changed, length, original_hash, unit_hash) VALUES ('%1', '%2', 'en', 'de', '%3',"
+        " '%4', %5, 0, '%1', '%1%2')");
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
     QVERIFY(RunBehindTheMemory(m_path,
-        { QStringLiteral("DROP TABLE trigram_units"),
-            QStringLiteral("CREATE VIRTUAL TABLE units_vocab USING fts5vocab(units_fts, 'row')"),
-            QStringLiteral("PRAGMA user_version = 1") }));
+        OlderMemoryTables(QStringLiteral("INTEGER"))
+            + QStringList {
+                QStringLiteral(
+                    "CREATE VIRTUAL TABLE units_fts USING fts5(original, content='units',"
+                    " content_rowid='id', tokenize='trigram', detail='none')"),
+                QStringLiteral(
+                    "CREATE VIRTUAL TABLE units_vocab USING fts5vocab(units_fts, 'row')"),
+                QStringLiteral("CREATE TRIGGER units_added AFTER INSERT ON units BEGIN INSERT INTO"
+                               " units_fts (rowid, original) VALUES (new.id, new.original); END"),
+                QStringLiteral("CREATE TABLE trigram_units (trigram INTEGER PRIMARY KEY,"
+                               " units INTEGER NOT NULL)"),
+                unit.arg(QStringLiteral(" Save state"), QStringLiteral(" Spielstand speichern"),
+                    QStringLiteral("Save"), QStringLiteral("/p/de.ini"), QStringLiteral("100")),
+                unit.arg(QStringLiteral("Save state"), QStringLiteral("Spielstand speichern"),
+                    QStringLiteral("Save"), QStringLiteral("/q/de.ini"), QStringLiteral("200")),
+                unit.arg(QStringLiteral("Quit"), QStringLiteral("Abbruch"), QStringLiteral("Quit"),
+                    QStringLiteral("/p/de.ini"), QStringLiteral("100")),
+                unit.arg(QStringLiteral("Quit"), QStringLiteral(" Beenden"), QStringLiteral("Quit"),
+                    QStringLiteral("/p/de.ini"), QStringLiteral("300")),
+                unit.arg(QStringLiteral("Open the file"), QStringLiteral("Datei öffnen"), QString(),
+                    QString(), QStringLiteral("50")),
+                unit.arg(QStringLiteral("9.6.0"), QStringLiteral("6.2.0"),
+                    QStringLiteral("VERSION"), QStringLiteral("/p/de.ini"), QStringLiteral("100")),
+                QStringLiteral("INSERT INTO same_on_purpose VALUES ('/p/de.ini', 'Ok', 'h', 'OK')"),
+                QStringLiteral("PRAGMA user_version = 2"),
+            }));
     TranslationMemory memory;
     QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
-    QCOMPARE(Lines(memory.Lookup(
-                 QStringLiteral("Open the files"), { QStringLiteral("en"), QStringLiteral("de") })),
-        QStringList { "92 Datei öffnen" });
+    const LanguagePair german { QStringLiteral("en"), QStringLiteral("de") };
+    const QList<std::pair<QString, QStringList>> lookups {
+        { QStringLiteral("Save state"), { "100 Spielstand speichern" } },
+        { QStringLiteral("Quit"), { "100 Beenden", "100 Abbruch" } },
+        { QStringLiteral("Open the files"), { "92 Datei öffnen" } },
+        { QStringLiteral("9.6.0"), {} },
+    };
+    for (const auto& [text, expected] : lookups)
+        QCOMPARE(Lines(memory.Lookup(text, german)), expected);
+    QCOMPARE(memory.Stats().value(0).Units, 4);
+    QCOMPARE(memory.SameOnPurpose(QStringLiteral("/p/de.ini")).size(), 1);
     // The index's vocabulary, which the counts replaced, is gone.
     QVERIFY(!RunBehindTheMemory(m_path, { QStringLiteral("SELECT * FROM units_vocab") }));
 }

@@ -100,11 +100,32 @@ Language LanguageFromDeclarations(const QStringList& lines)
 
 Language DetectLanguage(const QString& path, const QStringList& lines, const QString& picked)
 {
-    const Language language = LanguageFromPath(path);
-    if (language.isKnown())
-        return language;
-    const Language declared = LanguageFromDeclarations(lines);
-    return declared.isKnown() ? declared : LanguageFromCode(picked);
+    const Language chosen = LanguageFromCode(picked);
+    if (chosen.isKnown())
+        return chosen;
+    const Language named = LanguageFromPath(path);
+    return named.isKnown() ? named : LanguageFromDeclarations(lines);
+}
+
+bool IsDeclarationKey(QStringView key)
+{
+    static const QStringList declarations { QStringLiteral("languagename"),
+        QStringLiteral("languageid"), QStringLiteral("languagecode"),
+        QStringLiteral("languagecodepage"), QStringLiteral("language"), QStringLiteral("langid"),
+        QStringLiteral("lang"), QStringLiteral("locale"), QStringLiteral("localeid"),
+        QStringLiteral("lcid"), QStringLiteral("codepage"), QStringLiteral("charset"),
+        QStringLiteral("encoding"), QStringLiteral("version"), QStringLiteral("translator"),
+        QStringLiteral("translators"), QStringLiteral("translatedby"), QStringLiteral("author"),
+        QStringLiteral("authors") };
+    QString folded;
+    for (const QChar character : key) {
+        if (character.isLetterOrNumber())
+            folded.append(character.toLower());
+        else if (!character.isSpace() && character != u'_' && character != u'-'
+            && character != u'.')
+            return false;
+    }
+    return declarations.contains(folded);
 }
 
 QList<Language> PickableLanguages()

@@ -25,9 +25,14 @@ Language LanguageFromPath(const QString& path);
 // language itself), else "LanguageID=" (a Windows language identifier, "$0407", "0x0407" or 1031).
 Language LanguageFromDeclarations(const QStringList& lines);
 
-// The path first, then the declarations, then the code the user picked for the file (empty when
-// none was picked).
+// The one way a file's language is known: the code the user picked for the file (empty when none
+// was picked), else its path, else what its lines declare.
 Language DetectLanguage(const QString& path, const QStringList& lines, const QString& picked = {});
+
+// Keys under which a file declares something about itself rather than a message: its language's
+// name, code, identifier or code page, its version, its translators. Case, blanks, "_", "-" and
+// "." in the key do not count.
+bool IsDeclarationKey(QStringView key);
 
 // The languages a user may pick from, by name.
 QList<Language> PickableLanguages();

@@ -1,5 +1,6 @@
 #include "consistency.h"
 
+#include "rememberedunit.h"
 #include "translationtable.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ QHash<int, Problems> ConsistencyProblems(
             }
         }
         const auto memory = remembered.constFind(entry.Original);
-        if (memory != remembered.constEnd() && *memory != entry.Translation) {
+        if (memory != remembered.constEnd() && *memory != UnitText(entry.Translation)) {
             problems[entry.Index].append({ ProblemKind::DiffersFromMemory,
                 Tr("The memory translates the same original as %1.").arg(Quoted(*memory)) });
         }

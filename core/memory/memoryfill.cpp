@@ -1,5 +1,6 @@
 #include "memoryfill.h"
 
+#include "rememberedunit.h"
 #include "translationtable.h"
 
 namespace {
@@ -31,8 +32,11 @@ QList<FilledLine> ExactFills(
         if (!pair.NotTranslated())
             continue;
         const auto found = translations.constFind(pair.OriginalValue().toString());
-        if (found != translations.constEnd() && *found != pair.OriginalValue())
-            fills.append({ index, pair.Original.left(pair.Split).toString() + *found });
+        if (found != translations.constEnd() && *found != UnitText(pair.OriginalValue())) {
+            fills.append({ index,
+                pair.Original.left(pair.Split).toString()
+                    + WithBlanksOf(pair.OriginalValue(), *found) });
+        }
     }
     return fills;
 }

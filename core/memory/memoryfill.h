@@ -17,6 +17,7 @@ struct FilledLine {
 QStringList UntranslatedValues(const TranslationTable& table);
 
 // Fills the entries still waiting for a translation from exact matches, `translations` giving
-// the memory's translation of each original value; a translated value is never touched.
+// the memory's translation of each original value; a translated value is never touched. A filled
+// value keeps the blanks that stand around the original value in its line.
 QList<FilledLine> ExactFills(
     const TranslationTable& table, const QHash<QString, QString>& translations);

@@ -1,5 +1,6 @@
 #include "matchscore.h"
 #include "memorysql.h"
+#include "rememberedunit.h"
 #include "translationmemory.h"
 
 #include <QSqlQuery>
@@ -21,8 +22,9 @@ Suggestions ReadCandidates(QSqlQuery& query)
 } // namespace
 
 Suggestions TranslationMemory::Lookup(
-    const QString& text, const LanguagePair& languages, int most, int least) const
+    const QString& value, const LanguagePair& languages, int most, int least) const
 {
+    const QString text = UnitText(value);
     Suggestions found;
     if (text.size() > LongestRememberedText)
         return found;
@@ -30,7 +32,8 @@ Suggestions TranslationMemory::Lookup(
         QStringLiteral("SELECT %1 FROM units WHERE original_hash = ? AND original = ? AND %2"
                        " ORDER BY changed DESC, id DESC")
             .arg(UnitColumns(), LanguageFilter()));
-    BindTexts(exact, { TextHash(text), text });
+    exact.addBindValue(NumberHash(text));
+    BindTexts(exact, { text });
     BindLanguages(exact, languages);
     for (Suggestion& candidate : ReadCandidates(exact))
         found.append({ 100, candidate.Unit });

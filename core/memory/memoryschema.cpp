@@ -1,8 +1,10 @@
 #include "memoryschema.h"
 
-#include "trigramcounts.h"
+#include "rememberedunit.h"
+#include "unitstore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -16,45 +18,65 @@ QString Tr(const char* text)
 }
 
 // Hashes stand in for the texts in the unique keys: a server's index cannot hold long texts.
-const QStringList CommonTables {
+const QStringList UnitTables {
     QStringLiteral("CREATE TABLE units (id %1 PRIMARY KEY, original TEXT NOT NULL,"
                    " translation TEXT NOT NULL, source_language TEXT NOT NULL,"
-                   " target_language TEXT NOT NULL, unit_key TEXT NOT NULL, file TEXT NOT NULL,"
-                   " changed BIGINT NOT NULL, length INTEGER NOT NULL,"
-                   " original_hash TEXT NOT NULL, unit_hash TEXT NOT NULL)"),
+                   " target_language TEXT NOT NULL, changed BIGINT NOT NULL,"
+                   " length INTEGER NOT NULL, original_hash BIGINT NOT NULL,"
+                   " unit_hash BIGINT NOT NULL)"),
     QStringLiteral("CREATE UNIQUE INDEX units_unique ON units"
                    " (source_language, target_language, unit_hash)"),
     QStringLiteral("CREATE INDEX units_original ON units (original_hash)"),
+    QStringLiteral("CREATE TABLE occurrences (place %2 PRIMARY KEY,"
+                   " unit_id BIGINT NOT NULL, file TEXT NOT NULL, unit_key TEXT NOT NULL,"
+                   " saved BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX occurrences_unit ON occurrences (unit_id)"),
+};
+
+const QStringList MarkTables {
     QStringLiteral("CREATE TABLE same_on_purpose (pair TEXT NOT NULL, unit_key TEXT NOT NULL,"
                    " original_hash TEXT NOT NULL, original TEXT NOT NULL,"
                    " PRIMARY KEY (pair, unit_key, original_hash))"),
 };
 
-// External content: the index holds the trigrams, the units table the text.
+// External content: the index holds the trigrams, the units table the text. The units a
+// transaction adds go into the index together at its end (UnitStore): a trigger would make
+// FTS5 write its pending trigrams out for every single unit.
 const QStringList FileIndex {
     QStringLiteral("CREATE VIRTUAL TABLE units_fts USING fts5(original, content='units',"
                    " content_rowid='id', tokenize='trigram', detail='none')"),
-    QStringLiteral("CREATE TRIGGER units_added AFTER INSERT ON units BEGIN"
-                   " INSERT INTO units_fts (rowid, original) VALUES (new.id, new.original); END"),
-    QStringLiteral("CREATE TRIGGER units_removed AFTER DELETE ON units BEGIN"
-                   " INSERT INTO units_fts (units_fts, rowid, original)"
-                   " VALUES ('delete', old.id, old.original); END"),
-};
-
-const QStringList FileTrigramCounts {
     QStringLiteral("CREATE TABLE trigram_units (trigram INTEGER PRIMARY KEY,"
                    " units INTEGER NOT NULL)"),
-};
-
-// Version 1 made a vocabulary of the index that the trigram counts replaced.
-const QStringList FileDropVocabulary {
-    QStringLiteral("DROP TABLE IF EXISTS units_vocab"),
 };
 
 const QStringList ServerIndex {
     QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm"),
     QStringLiteral("CREATE INDEX units_trigrams ON units USING gin (original gin_trgm_ops)"),
+};
+
+const QStringList ServerVersionTable {
     QStringLiteral("CREATE TABLE memory_schema (version INTEGER NOT NULL)"),
+};
+
+// Units of versions 1 to 3 kept the blanks around their texts and one file and key each. The
+// old table is set aside, its index, triggers and the vocabulary of version 1 dropped, and its
+// units stored anew.
+const QStringList FileSetAside {
+    QStringLiteral("DROP TRIGGER IF EXISTS units_added"),
+    QStringLiteral("DROP TRIGGER IF EXISTS units_removed"),
+    QStringLiteral("DROP TABLE IF EXISTS units_vocab"),
+    QStringLiteral("DROP TABLE IF EXISTS units_fts"),
+    QStringLiteral("DROP TABLE IF EXISTS trigram_units"),
+    QStringLiteral("DROP INDEX units_unique"),
+    QStringLiteral("DROP INDEX units_original"),
+    QStringLiteral("ALTER TABLE units RENAME TO old_units"),
+};
+
+const QStringList ServerSetAside {
+    QStringLiteral("DROP INDEX units_unique"),
+    QStringLiteral("DROP INDEX units_original"),
+    QStringLiteral("DROP INDEX units_trigrams"),
+    QStringLiteral("ALTER TABLE units RENAME TO old_units"),
 };
 
 std::optional<int> SchemaVersion(QSqlDatabase& database, bool server)
@@ -71,13 +93,17 @@ std::optional<int> SchemaVersion(QSqlDatabase& database, bool server)
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+// "%1" stands for a key the database counts up, "%2" for a 64-bit key of the table's own; in the
+// SQLite file, both are the row's id.
 std::optional<QString> Run(QSqlDatabase& database, const QStringList& statements, bool server)
 {
     QSqlQuery query(database);
     for (const QString& statement : statements) {
-        const QString text = statement.contains(QLatin1String("%1"))
-            ? statement.arg(server ? QStringLiteral("BIGSERIAL") : QStringLiteral("INTEGER"))
-            : statement;
+        const QString text = QString(statement)
+                                 .replace(QLatin1String("%1"),
+                                     server ? QLatin1String("BIGSERIAL") : QLatin1String("INTEGER"))
+                                 .replace(QLatin1String("%2"),
+                                     server ? QLatin1String("BIGINT") : QLatin1String("INTEGER"));
         if (!query.exec(text))
             return query.lastError().text();
     }
@@ -90,22 +116,58 @@ QString VersionStatement(bool server)
                   : QStringLiteral("PRAGMA user_version = %1").arg(MemorySchemaVersion);
 }
 
-// Brings a memory of an older version (0: none yet) to this one, step by step.
+// Stores the set-aside units of an older version anew, a few thousand at a time. Those kept
+// no section: two units of one file and key may be a value and its correction, or two sections'
+// values, so none is given up.
+std::optional<QString> ConvertUnits(QSqlDatabase& database, bool server)
+{
+    QSqlQuery old(database);
+    old.setForwardOnly(true);
+    old.prepare(QStringLiteral("SELECT id, original, translation, source_language, target_language,"
+                               " unit_key, file, changed FROM old_units WHERE id > ?"
+                               " ORDER BY id LIMIT 5000"));
+    UnitStore store(database, server, UnitStore::Saving::OnlyAdds);
+    for (qint64 last = -1;;) {
+        old.addBindValue(last);
+        if (!old.exec())
+            return old.lastError().text();
+        QList<MemoryUnit> units;
+        while (old.next()) {
+            last = old.value(0).toLongLong();
+            units.append(
+                { old.value(1).toString(), old.value(2).toString(), old.value(3).toString(),
+                    old.value(4).toString(), old.value(5).toString(), old.value(6).toString(),
+                    QDateTime::fromSecsSinceEpoch(old.value(7).toLongLong(), Qt::UTC), {} });
+        }
+        if (units.isEmpty())
+            break;
+        for (const MemoryUnit& unit : units) {
+            if (const std::optional<MemoryUnit> kept = RememberedUnit(unit)) {
+                if (std::optional<QString> failed = store.Store(*kept))
+                    return failed;
+            }
+        }
+    }
+    if (std::optional<QString> failed = store.Finish())
+        return failed;
+    return Run(database, { QStringLiteral("DROP TABLE old_units") }, server);
+}
+
+// Brings a memory of an older version (0: none yet) to this one.
 std::optional<QString> Upgrade(QSqlDatabase& database, bool server, int version)
 {
+    const QStringList& index = server ? ServerIndex : FileIndex;
     std::optional<QString> failed;
-    if (version < 1) {
-        failed = Run(database, CommonTables, server);
+    if (version == 0) {
+        failed = Run(database, UnitTables + MarkTables + index, server);
+        if (!failed && server)
+            failed = Run(database, ServerVersionTable, server);
+    } else {
+        failed
+            = Run(database, (server ? ServerSetAside : FileSetAside) + UnitTables + index, server);
         if (!failed)
-            failed = Run(database, server ? ServerIndex : FileIndex, server);
+            failed = ConvertUnits(database, server);
     }
-    if (!failed && version < 2 && !server) {
-        failed = Run(database, FileTrigramCounts, server);
-        if (!failed)
-            failed = RecountTrigrams(database);
-    }
-    if (!failed && version < 3 && !server)
-        failed = Run(database, FileDropVocabulary, server);
     if (!failed)
         failed = Run(database, { VersionStatement(server) }, server);
     return failed;

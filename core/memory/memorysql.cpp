@@ -12,23 +12,16 @@ QString NotNull(const QString& text)
     return text.isNull() ? QString::fromLatin1("") : text;
 }
 
-qint64 ChangedTime(const MemoryUnit& unit)
-{
-    return (unit.Changed.isValid() ? unit.Changed : QDateTime::currentDateTimeUtc())
-        .toSecsSinceEpoch();
-}
-
-QString UnitHash(const MemoryUnit& unit)
-{
-    return TextHash(unit.Original + QChar(0) + unit.Translation);
-}
-
 } // namespace
 
+// Where a unit was saved last, for a unit that was saved in a file at all.
 QString UnitColumns()
 {
-    return QStringLiteral(
-        "original, translation, source_language, target_language, unit_key, file, changed");
+    return QStringLiteral("original, translation, source_language, target_language,"
+                          " coalesce((SELECT unit_key FROM occurrences WHERE unit_id = units.id"
+                          " ORDER BY saved DESC LIMIT 1), ''),"
+                          " coalesce((SELECT file FROM occurrences WHERE unit_id = units.id"
+                          " ORDER BY saved DESC LIMIT 1), ''), changed");
 }
 
 MemoryUnit UnitFrom(const QSqlQuery& query, int first)
@@ -36,25 +29,7 @@ MemoryUnit UnitFrom(const QSqlQuery& query, int first)
     return { query.value(first).toString(), query.value(first + 1).toString(),
         query.value(first + 2).toString(), query.value(first + 3).toString(),
         query.value(first + 4).toString(), query.value(first + 5).toString(),
-        QDateTime::fromSecsSinceEpoch(query.value(first + 6).toLongLong(), Qt::UTC) };
-}
-
-void BindUnit(QSqlQuery& query, const MemoryUnit& unit)
-{
-    BindTexts(query,
-        { unit.Original, unit.Translation, unit.SourceLanguage, unit.TargetLanguage, unit.Key,
-            unit.File });
-    query.addBindValue(ChangedTime(unit));
-    query.addBindValue(qint64(unit.Original.size()));
-    query.addBindValue(TextHash(unit.Original));
-    query.addBindValue(UnitHash(unit));
-}
-
-void BindRenewal(QSqlQuery& query, const MemoryUnit& unit)
-{
-    BindTexts(query, { unit.Key, unit.File });
-    query.addBindValue(ChangedTime(unit));
-    BindTexts(query, { unit.SourceLanguage, unit.TargetLanguage, UnitHash(unit) });
+        QDateTime::fromSecsSinceEpoch(query.value(first + 6).toLongLong(), Qt::UTC), {} };
 }
 
 QString LanguageFilter()
@@ -80,6 +55,31 @@ QString TextHash(const QString& text)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+qint64 NumberHash(const QString& text)
+{
+    const QByteArray hash = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
+    qint64 number = 0;
+    for (int i = 0; i < 8; ++i)
+        number = number << 8 | quint8(hash.at(i));
+    return number;
+}
+
+qint64 UnitHash(const MemoryUnit& unit)
+{
+    return NumberHash(unit.Original + QChar(0) + unit.Translation);
+}
+
+qint64 PlaceHash(const MemoryUnit& unit)
+{
+    return NumberHash(unit.File + QChar(0) + unit.Section + QChar(0) + unit.Key);
+}
+
+qint64 ChangedTime(const MemoryUnit& unit)
+{
+    return (unit.Changed.isValid() ? unit.Changed : QDateTime::currentDateTimeUtc())
+        .toSecsSinceEpoch();
 }
 
 QSqlQuery Prepared(const QString& connection, const QString& statement)

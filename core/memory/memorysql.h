@@ -7,9 +7,6 @@
 // What the memory's queries share: the columns of a unit, the language filter, the hashes.
 QString UnitColumns();
 MemoryUnit UnitFrom(const QSqlQuery& query, int first = 0);
-void BindUnit(QSqlQuery& query, const MemoryUnit& unit);
-// Binds what a unit added again renews: its key, file and time, then the unit it is.
-void BindRenewal(QSqlQuery& query, const MemoryUnit& unit);
 // A condition on the languages, bound by BindLanguages: an empty code matches any, and "de"
 // matches "de_AT" too.
 QString LanguageFilter();
@@ -17,6 +14,15 @@ void BindLanguages(QSqlQuery& query, const LanguagePair& languages);
 // Binds texts in order, an empty one as an empty text, never as NULL.
 void BindTexts(QSqlQuery& query, std::initializer_list<QString> texts);
 QString TextHash(const QString& text);
+// A text's hash as a 64-bit number: the keys of the units' indexes, a few bytes each however
+// long the text, so that a memory of millions of units keeps its indexes small.
+qint64 NumberHash(const QString& text);
+// The unit as the memory tells units apart: its two texts.
+qint64 UnitHash(const MemoryUnit& unit);
+// Where a unit was saved: its file, section and key.
+qint64 PlaceHash(const MemoryUnit& unit);
+// The unit's time in seconds, now for a unit without one.
+qint64 ChangedTime(const MemoryUnit& unit);
 
 // A forward-only query prepared on a connection.
 QSqlQuery Prepared(const QString& connection, const QString& statement);

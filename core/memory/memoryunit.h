@@ -16,6 +16,8 @@ struct MemoryUnit {
     QString Key;
     QString File;
     QDateTime Changed;
+    // The section the key stood in: one file may use a key in many sections.
+    QString Section;
 };
 
 // Values of language files are words and sentences. A longer text (a licence, a 20 MB value of

@@ -1,5 +1,7 @@
 #include "tableunits.h"
 
+#include "inifile.h"
+#include "rememberedunit.h"
 #include "syncbykey.h"
 #include "translationtable.h"
 
@@ -7,14 +9,27 @@
 
 namespace {
 
-void AddUnit(QList<MemoryUnit>& units, QStringView key, QStringView original,
+// Where a value stands in the original: its section and key.
+struct Place {
+    QString Section;
+    QStringView Key;
+};
+
+Place PlaceOf(const IniFile& ini, int line, QStringView key)
+{
+    const int keyed = ini.KeyOfLine.value(line, -1);
+    return { keyed >= 0 ? ini.Keys.at(keyed).Section : QString(), key };
+}
+
+void AddUnit(QList<MemoryUnit>& units, const Place& place, QStringView original,
     QStringView translation, const LanguagePair& languages, const QString& file)
 {
-    if (original.trimmed().isEmpty() || translation.trimmed().isEmpty() || original == translation
-        || original.size() > LongestRememberedText || translation.size() > LongestRememberedText)
+    if (original.size() > LongestRememberedText || translation.size() > LongestRememberedText)
         return;
-    units.append({ original.toString(), translation.toString(), languages.Source, languages.Target,
-        key.trimmed().toString(), file, QDateTime::currentDateTimeUtc() });
+    if (std::optional<MemoryUnit> unit = RememberedUnit(
+            { original.toString(), translation.toString(), languages.Source, languages.Target,
+                place.Key.toString(), file, QDateTime::currentDateTimeUtc(), place.Section }))
+        units.append(*unit);
 }
 
 } // namespace
@@ -23,12 +38,13 @@ QList<MemoryUnit> TranslatedUnits(
     const TranslationTable& table, const LanguagePair& languages, const QString& file)
 {
     QList<MemoryUnit> units;
+    const IniFile ini = ParseIniFile(table.OriginalLines().Lines());
     const int count = qMin(table.OriginalLines().Count(), table.NewLines().Count());
     for (int index = 0; index < count; ++index) {
         const LinePair pair = table.PairAt(index);
         if (pair.CountsAsValue() && pair.KeyMatches) {
-            AddUnit(units, pair.Original.left(pair.Split - 1), pair.OriginalValue(),
-                pair.NewValue(), languages, file);
+            AddUnit(units, PlaceOf(ini, index, pair.Original.left(pair.Split - 1)),
+                pair.OriginalValue(), pair.NewValue(), languages, file);
         }
     }
     return units;
@@ -38,6 +54,7 @@ QList<MemoryUnit> PairedUnits(const QStringList& originalLines, const QStringLis
     const LanguagePair& languages, const QString& file)
 {
     const SyncResult synced = SyncByKey(originalLines, translationLines);
+    const IniFile ini = ParseIniFile(originalLines);
     QList<MemoryUnit> units;
     for (qsizetype i = 0; i < synced.Lines.size(); ++i) {
         const int line = synced.OriginalLine.at(i);
@@ -47,8 +64,8 @@ QList<MemoryUnit> PairedUnits(const QStringList& originalLines, const QStringLis
         const QStringView translation = synced.Lines.at(i);
         const qsizetype split = original.indexOf(u'=') + 1;
         if (split > 0 && translation.left(split) == original.left(split)) {
-            AddUnit(units, original.left(split - 1), original.mid(split), translation.mid(split),
-                languages, file);
+            AddUnit(units, PlaceOf(ini, line, original.left(split - 1)), original.mid(split),
+                translation.mid(split), languages, file);
         }
     }
     return units;

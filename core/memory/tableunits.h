@@ -6,8 +6,8 @@
 
 class TranslationTable;
 
-// What the memory learns from a translation: each value translated to something other than its
-// original, with its key.
+// What the memory learns from a translation: each value that is a translation of its original,
+// with its key.
 QList<MemoryUnit> TranslatedUnits(
     const TranslationTable& table, const LanguagePair& languages, const QString& file);
 

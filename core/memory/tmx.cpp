@@ -25,6 +25,19 @@ QString ToTmxLanguage(const QString& code)
     return code.isEmpty() ? Unknown : QString(code).replace(u'_', u'-');
 }
 
+// TMX times are UTC ("20261214T093000Z"): read as such, without the local time zone's rules,
+// which cost a look at the zone's files for every unit.
+QDateTime UtcTime(const QString& text)
+{
+    const QStringView date(text);
+    if (date.size() != 16 || date.at(8) != u'T' || date.at(15) != u'Z')
+        return {};
+    const auto number
+        = [&](qsizetype from, qsizetype length) { return date.mid(from, length).toInt(); };
+    return QDateTime(QDate(number(0, 4), number(4, 2), number(6, 2)),
+        QTime(number(9, 2), number(11, 2), number(13, 2)), Qt::UTC);
+}
+
 struct Variant {
     QString Language;
     QString Text;
@@ -57,8 +70,7 @@ void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage, QList<Mem
         ? reader.attributes().value(QStringLiteral("changedate")).toString()
         : reader.attributes().value(QStringLiteral("creationdate")).toString();
     MemoryUnit unit;
-    unit.Changed = QDateTime::fromString(date, DateFormat);
-    unit.Changed.setTimeSpec(Qt::UTC);
+    unit.Changed = UtcTime(date);
     QList<Variant> variants;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("tuv")) {
@@ -121,15 +133,22 @@ void WriteProperty(QXmlStreamWriter& writer, const QString& type, const QString&
 
 } // namespace
 
-TmxResult ReadTmx(QIODevice& device)
+TmxStream StreamTmx(QIODevice& device, const TmxBatchTaker& take, qsizetype batchSize)
 {
     QXmlStreamReader reader(&device);
-    TmxResult result;
+    TmxStream result;
     QString sourceLanguage;
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("tmx")) {
         result.Error = QCoreApplication::translate("Tmx", "This is no TMX file.");
         return result;
     }
+    QList<MemoryUnit> batch;
+    const auto handOver = [&] {
+        if (std::optional<QString> refused = take(batch))
+            reader.raiseError(*refused);
+        result.Units += batch.size();
+        batch.clear();
+    };
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("header")) {
             sourceLanguage = FromTmxLanguage(reader.attributes().value(QStringLiteral("srclang")));
@@ -137,19 +156,33 @@ TmxResult ReadTmx(QIODevice& device)
         } else if (reader.name() == QLatin1String("body")) {
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("tu"))
-                    ReadUnit(reader, sourceLanguage, result.Units);
+                    ReadUnit(reader, sourceLanguage, batch);
                 else
                     reader.skipCurrentElement();
+                if (batch.size() >= batchSize)
+                    handOver();
             }
         } else {
             reader.skipCurrentElement();
         }
     }
+    if (!reader.hasError() && !batch.isEmpty())
+        handOver();
     if (reader.hasError()) {
         result.Error = QCoreApplication::translate("Tmx", "Line %1: %2")
                            .arg(reader.lineNumber())
                            .arg(reader.errorString());
     }
+    return result;
+}
+
+TmxResult ReadTmx(QIODevice& device)
+{
+    TmxResult result;
+    result.Error = StreamTmx(device, [&](const QList<MemoryUnit>& units) {
+        result.Units += units;
+        return std::optional<QString>();
+    }).Error;
     return result;
 }
 

@@ -2,6 +2,9 @@
 
 #include "memoryunit.h"
 
+#include <functional>
+#include <optional>
+
 class QIODevice;
 
 // Units read from a TMX file, or why it cannot be read.
@@ -13,4 +16,17 @@ struct TmxResult {
 // TMX 1.4b as translation tools exchange memories: each translation unit gives one unit per
 // target language, its source being the variant in the header's source language.
 TmxResult ReadTmx(QIODevice& device);
+
+// Takes a batch of units read, or tells why it cannot, which ends the reading.
+using TmxBatchTaker = std::function<std::optional<QString>(const QList<MemoryUnit>&)>;
+
+// How many units a streamed read handed over, and why it stopped early, if it did.
+struct TmxStream {
+    qint64 Units = 0;
+    QString Error;
+};
+
+// Reads as ReadTmx does, handing the units over `batchSize` at a time, so that a memory of any
+// size is read in little space.
+TmxStream StreamTmx(QIODevice& device, const TmxBatchTaker& take, qsizetype batchSize = 20000);
 void WriteTmx(QIODevice& device, const QList<MemoryUnit>& units);

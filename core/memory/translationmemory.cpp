@@ -2,7 +2,8 @@
 
 #include "memoryschema.h"
 #include "memorysql.h"
-#include "trigramcounts.h"
+#include "rememberedunit.h"
+#include "unitstore.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -127,36 +128,16 @@ std::optional<QString> TranslationMemory::Add(const QList<MemoryUnit>& units)
 {
     QSqlDatabase database = QSqlDatabase::database(m_connection, false);
     database.transaction();
-    QSqlQuery insert(database);
-    insert.prepare(QStringLiteral(
-        "INSERT INTO units (original, translation, source_language, target_language, unit_key,"
-        " file, changed, length, original_hash, unit_hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-        " ON CONFLICT (source_language, target_language, unit_hash) DO NOTHING"));
-    QSqlQuery renew(database);
-    renew.prepare(QStringLiteral("UPDATE units SET unit_key = ?, file = ?, changed = ?"
-                                 " WHERE source_language = ? AND target_language = ?"
-                                 " AND unit_hash = ?"));
-    TrigramCounts counts;
+    UnitStore store(database, m_location.IsServer());
     std::optional<QString> failed;
     for (const MemoryUnit& unit : units) {
-        BindUnit(insert, unit);
-        if (!insert.exec()) {
-            failed = insert.lastError().text();
-            break;
-        }
-        if (insert.numRowsAffected() == 1) {
-            if (!m_location.IsServer())
-                CountTrigrams(counts, unit.Original);
-            continue;
-        }
-        BindRenewal(renew, unit);
-        if (!renew.exec()) {
-            failed = renew.lastError().text();
-            break;
+        if (const std::optional<MemoryUnit> kept = RememberedUnit(unit)) {
+            if ((failed = store.Store(*kept)))
+                break;
         }
     }
-    if (!failed && !m_location.IsServer())
-        failed = AddTrigramCounts(database, counts);
+    if (!failed)
+        failed = store.Finish();
     if (!failed && !database.commit())
         failed = database.lastError().text();
     if (!failed)
@@ -165,19 +146,63 @@ std::optional<QString> TranslationMemory::Add(const QList<MemoryUnit>& units)
     return Tr("The memory cannot store the units: %1").arg(*failed);
 }
 
+DeletedUnits TranslationMemory::Delete(
+    const QString& original, const LanguagePair& languages, const QString& translation)
+{
+    QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+    database.transaction();
+    QSqlQuery found(database);
+    found.setForwardOnly(true);
+    found.prepare(QStringLiteral("SELECT id, %1 FROM units WHERE original_hash = ? AND original = ?"
+                                 " AND (? = '' OR translation = ?) AND %2")
+                      .arg(UnitColumns(), LanguageFilter()));
+    const QString text = UnitText(original);
+    found.addBindValue(NumberHash(text));
+    BindTexts(found, { text, translation, UnitText(translation) });
+    BindLanguages(found, languages);
+    DeletedUnits deleted;
+    QList<qint64> ids;
+    if (found.exec()) {
+        while (found.next()) {
+            ids.append(found.value(0).toLongLong());
+            deleted.Units.append(UnitFrom(found, 1));
+        }
+    }
+    UnitStore store(database, m_location.IsServer());
+    std::optional<QString> failed;
+    if (found.lastError().isValid())
+        failed = found.lastError().text();
+    for (qsizetype i = 0; i < ids.size() && !failed; ++i)
+        failed = store.Remove(ids.at(i));
+    if (!failed)
+        failed = store.Finish();
+    if (!failed && !database.commit())
+        failed = database.lastError().text();
+    if (failed) {
+        database.rollback();
+        deleted.Units.clear();
+        deleted.Error = Tr("The memory cannot delete the units: %1").arg(*failed);
+    }
+    return deleted;
+}
+
 QHash<QString, QString> TranslationMemory::ExactTranslations(
     const QStringList& originals, const LanguagePair& languages, const QString& exceptFile) const
 {
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("SELECT translation FROM units WHERE original_hash = ?"
-                                 " AND original = ? AND (? = '' OR file <> ?) AND %1"
-                                 " ORDER BY changed DESC, id DESC LIMIT 1")
+    query.prepare(QStringLiteral(
+        "SELECT translation FROM units WHERE original_hash = ? AND original = ? AND (? = ''"
+        " OR NOT EXISTS (SELECT 1 FROM occurrences WHERE unit_id = units.id AND file = ?)"
+        " OR EXISTS (SELECT 1 FROM occurrences WHERE unit_id = units.id AND file <> ?))"
+        " AND %1 ORDER BY changed DESC, id DESC LIMIT 1")
                       .arg(LanguageFilter()));
     QHash<QString, QString> found;
     for (const QString& original : originals) {
-        if (found.contains(original))
+        const QString text = UnitText(original);
+        if (found.contains(original) || text.size() > LongestRememberedText)
             continue;
-        BindTexts(query, { TextHash(original), original, exceptFile, exceptFile });
+        query.addBindValue(NumberHash(text));
+        BindTexts(query, { text, exceptFile, exceptFile, exceptFile });
         BindLanguages(query, languages);
         if (query.exec() && query.next())
             found.insert(original, query.value(0).toString());

@@ -8,6 +8,12 @@
 #include <QStringList>
 #include <optional>
 
+// The units a deletion removed, each with where it was saved last; or why nothing was removed.
+struct DeletedUnits {
+    QList<MemoryUnit> Units;
+    std::optional<QString> Error;
+};
+
 // Counts of units for one language pair.
 struct PairCount {
     LanguagePair Languages;
@@ -33,11 +39,17 @@ public:
     // The database connection's name, for what is kept beside the units in the same database.
     const QString& ConnectionName() const { return m_connection; }
 
-    // Adds the units in one transaction; a unit the memory already holds only gets newer.
+    // Adds the units in one transaction, their texts without the blanks around them, and only
+    // those that are translations. A unit the memory already holds only gets newer; a unit saved
+    // under a file and key replaces the one saved there before.
     std::optional<QString> Add(const QList<MemoryUnit>& units);
+    // Removes for good the units of an original in a language pair, or only its unit with
+    // `translation` when one is given.
+    DeletedUnits Delete(
+        const QString& original, const LanguagePair& languages, const QString& translation = {});
 
     // The best units for a text, best first: the same original first, then close ones down to
-    // `least` percent; each translation once.
+    // `least` percent; each translation once. The blanks around the text do not count.
     Suggestions Lookup(
         const QString& text, const LanguagePair& languages, int most = 3, int least = 60) const;
     // For each original the memory holds the same text of, the translation it got last, from

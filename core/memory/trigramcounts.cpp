@@ -16,25 +16,20 @@ std::optional<QString> AddTrigramCounts(QSqlDatabase& database, const TrigramCou
     add.prepare(
         QStringLiteral("INSERT INTO trigram_units (trigram, units) VALUES (?, ?)"
                        " ON CONFLICT (trigram) DO UPDATE SET units = units + excluded.units"));
+    QSqlQuery drop(database);
+    drop.prepare(QStringLiteral("DELETE FROM trigram_units WHERE trigram = ? AND units <= 0"));
     for (auto count = counts.begin(); count != counts.end(); ++count) {
         add.addBindValue(qint64(count.key()));
         add.addBindValue(count.value());
         if (!add.exec())
             return add.lastError().text();
+        if (count.value() >= 0)
+            continue;
+        drop.addBindValue(qint64(count.key()));
+        if (!drop.exec())
+            return drop.lastError().text();
     }
     return std::nullopt;
-}
-
-std::optional<QString> RecountTrigrams(QSqlDatabase& database)
-{
-    QSqlQuery originals(database);
-    originals.setForwardOnly(true);
-    if (!originals.exec(QStringLiteral("SELECT original FROM units")))
-        return originals.lastError().text();
-    TrigramCounts counts;
-    while (originals.next())
-        CountTrigrams(counts, originals.value(0).toString());
-    return AddTrigramCounts(database, counts);
 }
 
 TrigramCounts UnitsWithTrigrams(const QString& connection, const QList<Trigram>& trigrams)
