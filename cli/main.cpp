@@ -1,5 +1,6 @@
 #include "checkcommand.h"
 #include "exitstatus.h"
+#include "exportcommand.h"
 #include "infocommand.h"
 #include "memorycommand.h"
 #include "output.h"
@@ -14,7 +15,7 @@ namespace {
 // The subcommands, a row each.
 QList<CliCommand> Commands()
 {
-    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand() };
+    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), ExportCommand() };
 }
 
 QString Description(const QList<CliCommand>& commands)

@@ -55,19 +55,6 @@ bool TranslationTable::CommitValue(int index, const QString& value)
     return true;
 }
 
-namespace {
-
-// Blank, or a pair of quotation marks around nothing but blanks: `Title=""`.
-bool IsEmptyValue(QStringView value)
-{
-    value = value.trimmed();
-    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
-        value = value.sliced(1, value.size() - 2).trimmed();
-    return value.isEmpty();
-}
-
-} // namespace
-
 std::optional<QString> TranslationTable::KeyReplacedByCommit(int index, const QString& value) const
 {
     const LinePair pair = PairAt(index);
@@ -85,9 +72,7 @@ bool LinePair::NotTranslated() const
 {
     if (!CountsAsValue())
         return false;
-    const QStringView originalValue = OriginalValue();
-    return !SameOnPurpose && !IsEmptyValue(originalValue)
-        && (NewValue() == originalValue || IsEmptyValue(NewValue()));
+    return !SameOnPurpose && ValueNeedsTranslation(OriginalValue(), NewValue());
 }
 
 // Runs for every line a view paints and every line a load checks: it looks at each line once
