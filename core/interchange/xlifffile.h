@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+// Who the note with the previous original's text is from.
+inline const QLatin1String PreviousOriginalNote("previous original");
+
 // An XLIFF 1.2 document with one <file> for the pair: a <trans-unit> per unit with the unit's id
 // as `id` and `resname`, <source>, <target state="…">, and a <note> for the notes and one for the
 // previous original. Translated units are marked approved.

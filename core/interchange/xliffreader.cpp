@@ -71,7 +71,9 @@ void XliffReader::ReadUnit()
             state = m_xml.attributes().value(QLatin1String("state")).toString();
             unit.Target = ReadText();
         } else if (m_xml.name() == u"note") {
-            unit.Notes.append(ReadText());
+            const bool previous
+                = m_xml.attributes().value(QLatin1String("from")) == PreviousOriginalNote;
+            (previous ? unit.PreviousSource : unit.Notes.emplace_back()) = ReadText();
         } else {
             m_xml.skipCurrentElement();
         }

@@ -49,7 +49,7 @@ void WriteUnit(QXmlStreamWriter& xml, const TranslationUnit& unit)
     if (!unit.Notes.isEmpty())
         WriteNote(xml, QStringLiteral("developer"), unit.Notes.join(u'\n'));
     if (!unit.PreviousSource.isEmpty())
-        WriteNote(xml, QStringLiteral("previous original"), unit.PreviousSource);
+        WriteNote(xml, PreviousOriginalNote, unit.PreviousSource);
     xml.writeEndElement();
 }
 
