@@ -1,6 +1,7 @@
 #include "checkcommand.h"
 #include "exitstatus.h"
 #include "exportcommand.h"
+#include "importcommand.h"
 #include "infocommand.h"
 #include "memorycommand.h"
 #include "output.h"
@@ -15,7 +16,8 @@ namespace {
 // The subcommands, a row each.
 QList<CliCommand> Commands()
 {
-    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), ExportCommand() };
+    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), ExportCommand(),
+        ImportCommand() };
 }
 
 QString Description(const QList<CliCommand>& commands)

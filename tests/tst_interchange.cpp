@@ -30,6 +30,16 @@ QStringList Describe(const TranslationDocument& document)
     return units;
 }
 
+// The units read from the row's bytes are the row's units.
+void VerifyReads(InterchangeFormat format)
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, units);
+    const DocumentRead read = ReadDocument(bytes, format);
+    QVERIFY2(read.Ok(), qPrintable(QStringLiteral("%1: %2").arg(read.ErrorLine).arg(read.Error)));
+    QCOMPARE(Describe(read.Document), units);
+}
+
 } // namespace
 
 class InterchangeTest : public QObject {
@@ -192,11 +202,7 @@ void InterchangeTest::readsPo_data()
 
 void InterchangeTest::readsPo()
 {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, units);
-    const DocumentRead read = ReadDocument(bytes, InterchangeFormat::Po);
-    QVERIFY2(read.Ok(), qPrintable(QStringLiteral("%1: %2").arg(read.ErrorLine).arg(read.Error)));
-    QCOMPARE(Describe(read.Document), units);
+    VerifyReads(InterchangeFormat::Po);
 }
 
 void InterchangeTest::readsXliff_data()
@@ -240,11 +246,7 @@ void InterchangeTest::readsXliff_data()
 
 void InterchangeTest::readsXliff()
 {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, units);
-    const DocumentRead read = ReadDocument(bytes, InterchangeFormat::Xliff);
-    QVERIFY2(read.Ok(), qPrintable(QStringLiteral("%1: %2").arg(read.ErrorLine).arg(read.Error)));
-    QCOMPARE(Describe(read.Document), units);
+    VerifyReads(InterchangeFormat::Xliff);
 }
 
 void InterchangeTest::refusesFiles_data()

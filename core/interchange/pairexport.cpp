@@ -3,6 +3,7 @@
 #include "entrychecks.h"
 #include "inifile.h"
 #include "iniline.h"
+#include "keypairing.h"
 #include "language.h"
 #include "unitids.h"
 #include "valuetext.h"
@@ -44,13 +45,14 @@ TranslationDocument ExportPair(const QStringList& originalLines,
         ? ChangedOriginals()
         : FindChangedOriginals(previousOriginalLines, originalLines);
     const QStringList ids = UnitIds(original.Keys);
-    NameIndex translationKeys(KeyNames(translation.Keys));
+    const KeyPairing pairing = PairByKey(originalLines, translationLines);
 
     TranslationDocument document;
     for (int i = 0; i < original.Keys.size(); ++i) {
         const KeyedLine& key = original.Keys.at(i);
-        const std::optional<int> found = translationKeys.Take(KeyName(key));
-        const KeyedLine* translated = found ? &translation.Keys.at(*found) : nullptr;
+        const int line = pairing.TranslationLine.at(key.Line);
+        const KeyedLine* translated
+            = line < 0 ? nullptr : &translation.Keys.at(translation.KeyOfLine.at(line));
         if (UnpaddedValue(key.Value).isEmpty())
             continue;
         TranslationUnit unit;

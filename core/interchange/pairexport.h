@@ -3,7 +3,7 @@
 #include "translationunit.h"
 
 // The units of a pair, one per key of the original with a text, in its order, with the
-// translation's value of the same key (by section and key, as sync pairs them). A previous
+// translation's value of the same key (paired by key). A previous
 // original, when given, marks the values whose original text has changed since for review. The
 // document's file name and languages are left to the caller.
 TranslationDocument ExportPair(const QStringList& originalLines,

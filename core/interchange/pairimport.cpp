@@ -101,14 +101,3 @@ ImportReport ImportUnits(
     report.Changed = import.Changed();
     return report;
 }
-
-QStringList DescribeRefusals(const ImportReport& report, const QString& fileName)
-{
-    QStringList lines;
-    for (const RefusedUnit& refused : report.Refused)
-        lines.append(QStringLiteral("%1:%2: %3: %4")
-                         .arg(fileName)
-                         .arg(refused.FileLine)
-                         .arg(refused.Id, refused.Reason));
-    return lines;
-}

@@ -25,6 +25,3 @@ struct ImportReport {
 // or whose target `encoding` cannot store or that spans lines.
 ImportReport ImportUnits(
     const TranslationDocument& document, KeyEdits& edits, const QByteArray& encoding);
-
-// The refused units as lines a person reads: "FILE:LINE: ID: reason".
-QStringList DescribeRefusals(const ImportReport& report, const QString& fileName);
