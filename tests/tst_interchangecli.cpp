@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,40 @@ QStringList Refused(const QString& errors)
     return ids;
 }
 
+struct ToolRun {
+    int Status = -1;
+    QString Output;
+};
+
+// A translation tool of the system, run in `folder`.
+ToolRun RunTool(const QString& folder, const char* program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(QString::fromLocal8Bit(program), arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { tool.exitCode(), QString::fromUtf8(tool.readAll()) };
+}
+
+// The path of a tool found when the build was configured, or empty.
+QString ToolPath(const char* found)
+{
+    return QString::fromLocal8Bit(found);
+}
+
+// The fixture's files in the folder, and the pair exported from them to `exported`.
+void Export(const QString& fixture, const QTemporaryDir& folder, const QString& exported)
+{
+    const QDir data(QFINDTESTDATA("data/interchange/") + fixture);
+    for (const QString& name : data.entryList(QDir::Files))
+        QVERIFY(QFile::copy(data.filePath(name), folder.filePath(name)));
+    const CliRun exporting
+        = RunCli(folder.path(), { "export", "original.ini", "translation.ini", "-o", exported });
+    QVERIFY2(exporting.Status == 0, qPrintable(exporting.Errors));
+}
+
 } // namespace
 
 // A pair out to a translation tool and back: exported, translated, reordered and cut as a tool
@@ -58,6 +93,8 @@ class InterchangeCliTest : public QObject {
 private slots:
     void roundTrips_data();
     void roundTrips();
+    void toolsReadExports_data();
+    void toolsReadExports();
 };
 
 void InterchangeCliTest::roundTrips_data()
@@ -70,6 +107,9 @@ void InterchangeCliTest::roundTrips_data()
     QTest::addColumn<QStringList>("refused");
     // The translation's bytes after the import: the file name in the fixture.
     QTest::addColumn<QString>("expected");
+    // A tool the file passes through after the translation, and its arguments: IN and OUT.
+    QTest::addColumn<QString>("relay");
+    QTest::addColumn<QStringList>("relayArguments");
 
     struct Row {
         const char* name;
@@ -90,12 +130,24 @@ void InterchangeCliTest::roundTrips_data()
         { "text the encoding cannot store", "windows-1251", "", u" ✓"_qs,
             { "[Main]Quit", "[Main]Save" }, "translation.ini" },
     };
+    struct Relay {
+        const char* suffix;
+        const char* name;
+        QString program;
+        QStringList arguments;
+    };
+    const Relay relays[] = {
+        { "xlf", "XLIFF", {}, {} },
+        { "xlf", "XLIFF through lconvert", ToolPath(LCONVERT), { "-i", "IN", "-o", "OUT" } },
+        { "po", "PO", {}, {} },
+        { "po", "PO sorted by msgcat", ToolPath(MSGCAT), { "--sort-output", "IN", "-o", "OUT" } },
+    };
     for (const Row& row : rows) {
-        for (const char* suffix : { "xlf", "po" }) {
-            QTest::addRow("%s (%s)", row.name, suffix)
-                << QString::fromLatin1(row.fixture) << QString::fromLatin1(suffix)
+        for (const Relay& relay : relays) {
+            QTest::addRow("%s (%s)", row.name, relay.name)
+                << QString::fromLatin1(row.fixture) << QString::fromLatin1(relay.suffix)
                 << QString::fromLatin1(row.originalNow) << row.mark << row.refused
-                << QString::fromLatin1(row.expected);
+                << QString::fromLatin1(row.expected) << relay.program << relay.arguments;
         }
     }
 }
@@ -108,21 +160,31 @@ void InterchangeCliTest::roundTrips()
     QFETCH(QString, mark);
     QFETCH(QStringList, refused);
     QFETCH(QString, expected);
-    const QDir data(QFINDTESTDATA("data/interchange/") + fixture);
+    QFETCH(QString, relay);
+    QFETCH(QStringList, relayArguments);
+    if (relay.isEmpty() && !relayArguments.isEmpty())
+        QSKIP("The tool was not found when the build was configured.");
     QTemporaryDir folder;
-    for (const QString& name : data.entryList(QDir::Files))
-        QVERIFY(QFile::copy(data.filePath(name), folder.filePath(name)));
     const QString exported = QStringLiteral("translation.") + suffix;
     const std::optional<InterchangeFormat> format = FormatOfPath(exported);
     QVERIFY(format);
+    Export(fixture, folder, exported);
+    if (QTest::currentTestFailed())
+        return;
 
-    const CliRun exporting
-        = RunCli(folder.path(), { "export", "original.ini", "translation.ini", "-o", exported });
-    QVERIFY2(exporting.Status == 0, qPrintable(exporting.Errors));
     const DocumentRead read = ReadDocument(ReadAll(folder.filePath(exported)), *format);
     QVERIFY2(read.Ok(), qPrintable(read.Error));
     WriteAll(folder.filePath(exported),
         WriteDocument(Translated(read.Document, mark), *format, QDateTime::currentDateTimeUtc()));
+    if (!relay.isEmpty()) {
+        const QString relayed = QStringLiteral("relayed.") + suffix;
+        relayArguments.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), exported);
+        relayArguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), relayed);
+        const ToolRun relaying = RunTool(folder.path(), qPrintable(relay), relayArguments);
+        QVERIFY2(relaying.Status == 0, qPrintable(relaying.Output));
+        QVERIFY(QFile::remove(folder.filePath(exported)));
+        QVERIFY(QFile::rename(folder.filePath(relayed), folder.filePath(exported)));
+    }
 
     const CliRun importing = RunCli(folder.path(),
         { "import", exported, originalNow.isEmpty() ? "original.ini" : originalNow,
@@ -130,7 +192,71 @@ void InterchangeCliTest::roundTrips()
     QCOMPARE(importing.Status, refused.isEmpty() ? 0 : 1);
     QCOMPARE(Refused(importing.Errors), refused);
     QCOMPARE(ReadAll(folder.filePath(QStringLiteral("translation.ini"))),
-        ReadAll(data.filePath(expected)));
+        ReadAll(QFINDTESTDATA("data/interchange/") + fixture + u'/' + expected));
+}
+
+void InterchangeCliTest::toolsReadExports_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    // What the tool's output must hold: "%1" stands for the number of units exported, "^$" for
+    // no complaint at all.
+    QTest::addColumn<QString>("output");
+
+    struct Tool {
+        const char* name;
+        const char* suffix;
+        QString program;
+        QStringList arguments;
+        QString output;
+    };
+    const Tool tools[] = {
+        { "msgfmt --check", "po", ToolPath(MSGFMT),
+            { "--check", "--check-header", "--statistics", "-o", "/dev/null", "FILE" },
+            "^\\d+ translated messages?(, \\d+ untranslated messages?)?\\.\\n$" },
+        { "pocount of PO", "po", ToolPath(POCOUNT), { "FILE" }, "Total:\\s+%1\\b" },
+        { "pocount of XLIFF", "xlf", ToolPath(POCOUNT), { "FILE" }, "Total:\\s+%1\\b" },
+        { "pofilter of PO", "po", ToolPath(POFILTER), { "--progress=none", "FILE", "/dev/null" },
+            "^$" },
+        { "pofilter of XLIFF", "xlf", ToolPath(POFILTER),
+            { "--progress=none", "FILE", "/dev/null" }, "^$" },
+    };
+    for (const char* fixture : { "layout", "windows-1251", "utf-16", "escapes", "missing" }) {
+        for (const Tool& tool : tools) {
+            QTest::addRow("%s, %s", tool.name, fixture)
+                << QString::fromLatin1(fixture) << QString::fromLatin1(tool.suffix) << tool.program
+                << tool.arguments << tool.output;
+        }
+    }
+}
+
+// The tools translators use read every file exported without a complaint.
+void InterchangeCliTest::toolsReadExports()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, suffix);
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    if (tool.isEmpty())
+        QSKIP("The tool was not found when the build was configured.");
+    QTemporaryDir folder;
+    const QString exported = QStringLiteral("translation.") + suffix;
+    Export(fixture, folder, exported);
+    if (QTest::currentTestFailed())
+        return;
+    const DocumentRead read
+        = ReadDocument(ReadAll(folder.filePath(exported)), *FormatOfPath(exported));
+    QVERIFY(read.Ok());
+
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), exported);
+    const ToolRun run = RunTool(folder.path(), qPrintable(tool), arguments);
+    QVERIFY2(run.Status == 0, qPrintable(run.Output));
+    const QRegularExpression expected(
+        output.replace(QStringLiteral("%1"), QString::number(read.Document.Units.size())));
+    QVERIFY2(expected.match(run.Output).hasMatch(), qPrintable(run.Output));
 }
 
 QTEST_GUILESS_MAIN(InterchangeCliTest)
