@@ -95,6 +95,9 @@ private slots:
     void roundTrips();
     void toolsReadExports_data();
     void toolsReadExports();
+    void roundTripsFolder();
+    void refusesCommands_data();
+    void refusesCommands();
 };
 
 void InterchangeCliTest::roundTrips_data()
@@ -257,6 +260,82 @@ void InterchangeCliTest::toolsReadExports()
     const QRegularExpression expected(
         output.replace(QStringLiteral("%1"), QString::number(read.Document.Units.size())));
     QVERIFY2(expected.match(run.Output).hasMatch(), qPrintable(run.Output));
+}
+
+// Every translation of a folder out, one file each, and back in by its name.
+void InterchangeCliTest::roundTripsFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("lang")));
+    WriteAll(folder.filePath(QStringLiteral("lang/en.ini")), "[Main]\nOpen=Open\nQuit=Quit\n");
+    WriteAll(folder.filePath(QStringLiteral("lang/de.ini")), "[Main]\r\nOpen=Offnen\r\n");
+    WriteAll(folder.filePath(QStringLiteral("lang/fr.ini")), "[Main]\nQuit=Quitter\n");
+
+    const CliRun exporting = RunCli(folder.path(),
+        { "export", "--folder", "lang", "--original", "en.ini", "-o", "out", "--format", "po" });
+    QVERIFY2(exporting.Status == 0, qPrintable(exporting.Errors));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("out"))).entryList(QDir::Files),
+        QStringList({ "de.po", "fr.po" }));
+    for (const char* name : { "out/de.po", "out/fr.po" }) {
+        const QString path = folder.filePath(QLatin1String(name));
+        const DocumentRead read = ReadDocument(ReadAll(path), InterchangeFormat::Po);
+        QVERIFY(read.Ok());
+        WriteAll(path,
+            WriteDocument(Translated(read.Document, QStringLiteral(" (+)")), InterchangeFormat::Po,
+                QDateTime::currentDateTimeUtc()));
+    }
+
+    const CliRun importing = RunCli(folder.path(),
+        { "import", "--folder", "lang", "--original", "en.ini", "--in-place", "out/de.po",
+            "out/fr.po" });
+    QVERIFY2(importing.Status == 0, qPrintable(importing.Errors));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("lang/de.ini"))),
+        QByteArray("[Main]\r\nOpen=Offnen\r\nQuit=Quit (+)\r\n"));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("lang/fr.ini"))),
+        QByteArray("[Main]\nQuit=Quitter (+)\n"));
+}
+
+void InterchangeCliTest::refusesCommands_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("export without -o") << QStringList { "export", "en.ini", "de.ini" }
+                                       << "export takes ORIGINAL TRANSLATION -o FILE";
+    QTest::newRow("export to a suffix that names no format") << QStringList { "export", "en.ini",
+        "de.ini", "-o", "de.txt" } << "the suffix tells no format";
+    QTest::newRow("export in an unknown format") << QStringList { "export", "en.ini", "de.ini",
+        "-o", "de.xlf", "--format", "tmx" } << "--format takes xliff or po, not tmx.";
+    QTest::newRow("export over its own translation") << QStringList { "export", "en.ini", "de.ini",
+        "-o", "de.ini", "--format", "po" } << "The output is the same file as de.ini";
+    QTest::newRow("import without --in-place or -o")
+        << QStringList { "import", "de.po", "en.ini", "de.ini" } << "import takes FILE";
+    QTest::newRow("import of a file that is no PO") << QStringList { "import", "bad.po", "en.ini",
+        "de.ini", "--in-place" } << "bad.po:2: error: This line is no part of a PO entry.";
+    QTest::newRow("import into a folder's translation that is not there")
+        << QStringList { "import", "--folder", ".", "--original", "en.ini", "--in-place", "it.po" }
+        << "it.po: error: the folder has no translation named it.";
+}
+
+// Nothing is written, and the status says the command failed.
+void InterchangeCliTest::refusesCommands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    const QByteArray translation = "[Main]\nOpen=Offnen\n";
+    WriteAll(folder.filePath(QStringLiteral("en.ini")), "[Main]\nOpen=Open\n");
+    WriteAll(folder.filePath(QStringLiteral("de.ini")), translation);
+    WriteAll(folder.filePath(QStringLiteral("de.po")),
+        "msgctxt \"[Main]Open\"\nmsgid \"Open\"\nmsgstr \"Auf\"\n");
+    WriteAll(
+        folder.filePath(QStringLiteral("bad.po")), "msgctxt \"[Main]Open\"\nmsgid: \"Open\"\n");
+    WriteAll(folder.filePath(QStringLiteral("it.po")), {});
+
+    const CliRun run = RunCli(folder.path(), arguments);
+    QCOMPARE(run.Status, 2);
+    QVERIFY2(run.Errors.contains(error), qPrintable(run.Errors));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("de.ini"))), translation);
 }
 
 QTEST_GUILESS_MAIN(InterchangeCliTest)
