@@ -58,6 +58,7 @@ private slots:
     void readsXliff();
     void refusesFiles_data();
     void refusesFiles();
+    void leavesOutWhatXmlCannotCarry();
 };
 
 void InterchangeTest::exportsPair_data()
@@ -298,6 +299,21 @@ void InterchangeTest::refusesFiles()
     const DocumentRead read = ReadDocument(bytes, format);
     QVERIFY(!read.Ok());
     QCOMPARE(read.ErrorLine, line);
+}
+
+// XML 1.0 has no place for control characters other than tab; PO escapes them.
+void InterchangeTest::leavesOutWhatXmlCannotCarry()
+{
+    const TranslationDocument document
+        = ExportPair({ "[A]", "Bell=a\u0007b", "Tab=a\tb", "Plain=c", "Target=d" },
+            { "[A]", "Tab=x\ty", "Target=e\u001Bf" });
+    QCOMPARE(UnitsFormatCannotCarry(document, InterchangeFormat::Xliff),
+        QStringList({ "[A]Bell", "[A]Target" }));
+    QCOMPARE(UnitsFormatCannotCarry(document, InterchangeFormat::Po), QStringList());
+    const DocumentRead read = ReadDocument(
+        WriteDocument(document, InterchangeFormat::Po, QDateTime::currentDateTimeUtc()),
+        InterchangeFormat::Po);
+    QCOMPARE(Describe(read.Document), Describe(document));
 }
 
 QTEST_GUILESS_MAIN(InterchangeTest)
