@@ -86,12 +86,13 @@ void InterchangeTest::exportsPair_data()
                "[A]K#2#2 | three | drei | translated" };
     QTest::newRow("missing, untranslated and empty values need translation")
         << QStringList { "[A]", "Missing=Gone", "Same=Same", "Blank=Text", "Quoted=Text",
-               "Nothing=" }
-        << QStringList { "[A]", "Same=Same", "Blank= ", "Quoted=\"\"", "Nothing=" }
+               "Nothing=", "Spaced = Same" }
+        << QStringList { "[A]", "Same=Same", "Blank= ", "Quoted=\"\"", "Nothing=", "Spaced=Same" }
         << QStringList {}
         << QStringList { "[A]Missing | Gone |  | needs translation",
                "[A]Same | Same |  | needs translation", "[A]Blank | Text |  | needs translation",
-               "[A]Quoted | Text |  | needs translation" };
+               "[A]Quoted | Text |  | needs translation",
+               "[A]Spaced | Same |  | needs translation" };
     QTest::newRow("changed original needs review with the text it was")
         << QStringList { "[A]", "Open=Open file", "Quit=Quit" }
         << QStringList { "[A]", "Open=Öffnen", "Quit=Ende" }

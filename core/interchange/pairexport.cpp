@@ -23,7 +23,8 @@ QStringList CommentsAbove(const QStringList& lines, int line)
 
 UnitState StateOf(const KeyedLine& original, const KeyedLine* translation, bool originalChanged)
 {
-    if (!translation || ValueNeedsTranslation(original.Value, translation->Value))
+    if (!translation
+        || ValueNeedsTranslation(UnpaddedValue(original.Value), UnpaddedValue(translation->Value)))
         return UnitState::NeedsTranslation;
     return originalChanged ? UnitState::NeedsReview : UnitState::Translated;
 }
