@@ -136,9 +136,9 @@ int Import(const QCommandLineParser& parser, const QStringList& files)
 
 CliCommand ImportCommand()
 {
-    return { QStringLiteral("import"), QStringLiteral("import FILE ORIGINAL TRANSLATION"),
-        { QStringLiteral("Write the translated units of FILE (.xlf or .po)"),
-            QStringLiteral("into TRANSLATION by key (--in-place or -o OUT);"),
+    return { QStringLiteral("import"), QStringLiteral("import FILE ORIGINAL TRANS"),
+        { QStringLiteral("Write the translated units of FILE (.xlf, .po)"),
+            QStringLiteral("into TRANS by key (--in-place or -o OUT);"),
             QStringLiteral("only those values change. With --folder DIR"),
             QStringLiteral("--original NAME --in-place FILE..., each file"),
             QStringLiteral("goes into the translation of its name.") },
