@@ -184,6 +184,11 @@ void InterchangeTest::readsPo_data()
     QTest::newRow("fuzzy with its previous text, among other flags") << header
             + "#, c-format, fuzzy\n#| msgid \"Old\"\nmsgctxt \"[A]K\"\nmsgid \"New\"\nmsgstr "
               "\"Neu\"\n" << QStringList { "[A]K | New | Neu | needs review | was: Old" };
+    QTest::newRow("previous context and a wrapped previous text")
+        << header
+            + "#, fuzzy\n#| msgctxt \"\"\n#| \"[A]Old\"\n#| msgid \"\"\n#| \"Old \"\n#| \"text\"\n"
+              "msgctxt \"[A]K\"\nmsgid \"New\"\nmsgstr \"Neu\"\n"
+        << QStringList { "[A]K | New | Neu | needs review | was: Old text" };
     QTest::newRow("empty msgstr needs translation")
         << header + "msgctxt \"[A]K\"\nmsgid \"New\"\nmsgstr \"\"\n"
         << QStringList { "[A]K | New |  | needs translation" };

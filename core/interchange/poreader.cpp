@@ -84,9 +84,11 @@ bool PoReader::ReadComment(QStringView line)
             m_field = Field::PreviousId;
             return Append(previous.sliced(6));
         }
-        if (previous.startsWith(u'"'))
+        // Only the previous msgid is kept; its context and plural go by.
+        if (previous.startsWith(u'"') && m_field == Field::PreviousId)
             return Append(previous);
-        m_field = Field::None;
+        if (!previous.startsWith(u'"'))
+            m_field = Field::None;
     }
     return true;
 }
