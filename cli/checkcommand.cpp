@@ -14,18 +14,20 @@
 namespace {
 
 const QCommandLineOption FolderOption(QStringLiteral("folder"),
-    QStringLiteral("check: every translation in <dir> (the files of the original's kind)."),
+    QStringLiteral("check, export, import: every translation in <dir> (the files of the "
+                   "original's kind)."),
     QStringLiteral("dir"));
 const QCommandLineOption OriginalOption(QStringLiteral("original"),
-    QStringLiteral("check --folder: the original's file name in the folder."),
+    QStringLiteral("check, export, import --folder: the original's file name in the folder."),
     QStringLiteral("name"));
 const QCommandLineOption MinTranslatedOption(QStringLiteral("min-translated"),
     QStringLiteral("check: status 1 when a file has fewer than <percent> of its values "
                    "translated."),
     QStringLiteral("percent"));
 const QCommandLineOption FormatOption(QStringLiteral("format"),
-    QStringLiteral("check: text (default), or json on standard output."), QStringLiteral("format"),
-    QStringLiteral("text"));
+    QStringLiteral("check: text (default), or json on standard output; export, import: xliff "
+                   "or po (else the file's suffix tells)."),
+    QStringLiteral("format"), QStringLiteral("text"));
 
 std::optional<ProjectCheckOptions> Options(const QCommandLineParser& parser)
 {

@@ -1,6 +1,8 @@
 #include "checkcommand.h"
 #include "exitstatus.h"
 #include "glossarycommand.h"
+#include "exportcommand.h"
+#include "importcommand.h"
 #include "infocommand.h"
 #include "memorycommand.h"
 #include "output.h"
@@ -15,7 +17,8 @@ namespace {
 // The subcommands, a row each.
 QList<CliCommand> Commands()
 {
-    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), GlossaryCommand() };
+    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), GlossaryCommand(),
+        ExportCommand(), ImportCommand() };
 }
 
 QString Description(const QList<CliCommand>& commands)

@@ -8,6 +8,7 @@
 #include "memoryaccess.h"
 #include "output.h"
 #include "pairglossary.h"
+#include "pairfindings.h"
 #include "progress.h"
 #include "readinputs.h"
 #include "spellingwarnings.h"
@@ -22,15 +23,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <numeric>
 
 namespace {
-
-struct Finding {
-    int Line = 0;
-    QString Message;
-    // A weaker finding, said as a note: no problem of its own.
-    bool Note = false;
-};
 
 struct FileCheck {
     QString Path;
@@ -67,17 +62,6 @@ bool SyncLinesUp(const TranslationTable& table)
     return CountProgress(synced).KeysDiffer == 0;
 }
 
-QString KeyDiffersMessage(const TranslationTable& table, int index)
-{
-    if (index >= table.OriginalLines().Count())
-        return QStringLiteral("The original file has no line here.");
-    if (index >= table.NewLines().Count())
-        return QStringLiteral("The translation has no line for the original line's key %1")
-            .arg(Quoted(table.KeyPart(index)));
-    return QStringLiteral("The key differs from the original line's key %1.")
-        .arg(Quoted(table.KeyPart(index)));
-}
-
 FileCheck CheckFile(
     const QString& originalPath, const QString& translationPath, const ProjectCheckOptions& options)
 {
@@ -106,35 +90,27 @@ FileCheck CheckFile(
         : nullptr;
     int unknownWords = 0;
     for (int index = 0; index < table.EntryCount(); ++index) {
-        if (table.KeyDiffers(index))
-            check.Findings.append({ index + 1, KeyDiffersMessage(table, index) });
-        for (const Problem& problem : table.ProblemsOf(index))
-            check.Findings.append({ index + 1, problem.Message });
+        const int line = table.Rows().FileLineOf(index);
+        check.Findings += RowFindings(table, index);
         for (const Problem& problem : consistency.value(index)) {
             const bool note = problem.Kind == ProblemKind::DiffersFromMemory;
-            check.Findings.append({ index + 1, problem.Message, note });
+            check.Findings.append({ line, false, problem.Message, note });
             inconsistent += note ? 0 : 1;
         }
         const LinePair pair = table.PairAt(index);
         if (glossary && pair.HasOwnValue()) {
             for (const Problem& problem :
                 glossary->Matcher().Check(pair.OriginalValue(), pair.NewValue())) {
-                check.Findings.append({ index + 1, problem.Message });
+                check.Findings.append({ line, false, problem.Message });
                 ++glossaryProblems;
             }
         }
         if (dictionary && pair.HasOwnValue()) {
-            const QString where = translationPath + u':' + QString::number(index + 1) + u':';
+            const QString where = translationPath + u':' + QString::number(line) + u':';
             unknownWords
                 += ReportUnknownWords(*dictionary, where, pair.NewValue(), pair.OriginalValue());
         }
-        if (table.OriginalChanged(index)) {
-            ++check.OriginalsChanged;
-            check.Findings.append({ index + 1,
-                QStringLiteral("The original changed since this was translated: %1 \u2192 %2.")
-                    .arg(Quoted(table.PreviousOriginalValue(index).trimmed()),
-                        Quoted(pair.OriginalValue().trimmed())) });
-        }
+        check.OriginalsChanged += table.OriginalChanged(index) ? 1 : 0;
     }
     check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
     check.Counts = table.CurrentProgress();
@@ -159,7 +135,9 @@ int Status(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
     for (const FileCheck& check : checks) {
         if (!check.Failures.isEmpty())
             return Failed;
-        if (check.Counts.KeysDiffer + check.Counts.Problems + check.OriginalsChanged > 0
+        if (check.Counts.KeysDiffer + check.Counts.DuplicateKeys + check.Counts.Problems
+                    + check.OriginalsChanged
+                > 0
             || BelowMinimum(check, options))
             status = FoundProblems;
     }
@@ -191,7 +169,7 @@ void PrintText(const QList<FileCheck>& checks, const ProjectCheckOptions& option
         if (!check.Failures.isEmpty())
             continue;
         for (const Finding& finding : check.Findings)
-            Err() << check.Path << ':' << finding.Line
+            Err() << (finding.InOriginal ? options.OriginalPath : check.Path) << ':' << finding.Line
                   << (finding.Note ? ": note: " : ": warning: ") << finding.Message << '\n';
         if (BelowMinimum(check, options)) {
             Err() << check.Path << ": error: " << Percent(PercentTranslated(check.Counts))
@@ -219,6 +197,9 @@ QJsonObject CountsObject(const Progress& progress)
         { QStringLiteral("translated"), progress.Translated },
         { QStringLiteral("notTranslated"), progress.NotTranslated() },
         { QStringLiteral("keysDiffer"), progress.KeysDiffer },
+        { QStringLiteral("missingKeys"), progress.MissingKeys },
+        { QStringLiteral("obsoleteKeys"), progress.ObsoleteKeys },
+        { QStringLiteral("duplicateKeys"), progress.DuplicateKeys },
         { QStringLiteral("problems"), progress.Problems },
         { QStringLiteral("percentTranslated"), PercentTranslated(progress) } };
 }
@@ -234,10 +215,14 @@ QJsonObject FileObject(const FileCheck& check, const ProjectCheckOptions& option
     QJsonObject file = CountsObject(check.Counts);
     file.insert(QStringLiteral("file"), check.Path);
     file.insert(QStringLiteral("belowMinimum"), BelowMinimum(check, options));
+    file.insert(QStringLiteral("originalChanged"), check.OriginalsChanged);
     QJsonArray findings;
     for (const Finding& finding : check.Findings) {
-        findings.append(QJsonObject { { QStringLiteral("line"), finding.Line },
-            { QStringLiteral("message"), finding.Message } });
+        QJsonObject found { { QStringLiteral("line"), finding.Line },
+            { QStringLiteral("message"), finding.Message } };
+        if (finding.InOriginal)
+            found.insert(QStringLiteral("inOriginal"), true);
+        findings.append(found);
     }
     file.insert(QStringLiteral("findings"), findings);
     return file;
@@ -249,9 +234,12 @@ void PrintJson(
     QJsonArray files;
     for (const FileCheck& check : checks)
         files.append(FileObject(check, options));
+    QJsonObject total = CountsObject(Total(checks));
+    total.insert(QStringLiteral("originalChanged"),
+        std::accumulate(checks.cbegin(), checks.cend(), 0,
+            [](int sum, const FileCheck& check) { return sum + check.OriginalsChanged; }));
     QJsonObject document { { QStringLiteral("original"), originalPath },
-        { QStringLiteral("files"), files },
-        { QStringLiteral("total"), CountsObject(Total(checks)) } };
+        { QStringLiteral("files"), files }, { QStringLiteral("total"), total } };
     if (options.MinTranslated)
         document.insert(QStringLiteral("minTranslated"), *options.MinTranslated);
     OutBytes(QJsonDocument(document).toJson());

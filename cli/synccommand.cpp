@@ -60,13 +60,14 @@ CliCommand SyncCommand()
             QStringLiteral("output or -o OUT, the report to standard error.") },
         2, 2,
         { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
-              QStringLiteral("sync: write the result to <file> (- for standard output)."),
+              QStringLiteral("sync, import: write the result to <file> (- for standard output); "
+                             "export: the file, or the folder with --folder."),
               QStringLiteral("file")),
             QCommandLineOption(QStringLiteral("in-place"),
-                QStringLiteral("sync: replace TRANSLATION itself, atomically.")),
+                QStringLiteral("sync, import: replace TRANSLATION itself, atomically.")),
             QCommandLineOption(QStringLiteral("previous"),
-                QStringLiteral("sync, check: the original the translation was made from; kept "
-                               "values whose original changed since are reported."),
+                QStringLiteral("sync, check, export: the original the translation was made from; "
+                               "kept values whose original changed since are reported."),
                 QStringLiteral("file")) },
         &Sync };
 }

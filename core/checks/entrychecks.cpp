@@ -244,22 +244,6 @@ bool IsBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-QStringView LeadingBlanks(QStringView text)
-{
-    qsizetype end = 0;
-    while (end < text.size() && IsBlank(text.at(end)))
-        ++end;
-    return text.first(end);
-}
-
-QStringView TrailingBlanks(QStringView text)
-{
-    qsizetype start = text.size();
-    while (start > 0 && IsBlank(text.at(start - 1)))
-        --start;
-    return text.sliced(start);
-}
-
 void CheckBlanks(QStringView original, QStringView translation, Problems& problems)
 {
     if (LeadingBlanks(original) != LeadingBlanks(translation))
@@ -321,7 +305,36 @@ void CheckEndPunctuation(QStringView original, QStringView translation, Problems
     }
 }
 
+bool IsEmptyValue(QStringView value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        value = value.sliced(1, value.size() - 2).trimmed();
+    return value.isEmpty();
+}
+
 } // namespace
+
+QStringView LeadingBlanks(QStringView text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && IsBlank(text.at(end)))
+        ++end;
+    return text.first(end);
+}
+
+QStringView TrailingBlanks(QStringView text)
+{
+    qsizetype start = text.size();
+    while (start > 0 && IsBlank(text.at(start - 1)))
+        --start;
+    return text.sliced(start);
+}
+
+bool ValueNeedsTranslation(QStringView originalValue, QStringView newValue)
+{
+    return !IsEmptyValue(originalValue) && (newValue == originalValue || IsEmptyValue(newValue));
+}
 
 QString Quoted(QStringView token)
 {

@@ -43,5 +43,13 @@ using Problems = QList<Problem>;
 // The problems of one translated value against its original value.
 Problems CheckEntry(QStringView originalValue, QStringView newValue);
 
+// The spaces and tabs a text begins or ends with.
+QStringView LeadingBlanks(QStringView text);
+QStringView TrailingBlanks(QStringView text);
+
+// A value still to be translated: the original has text, and the value is blank (or a pair of
+// quotation marks around nothing but blanks: `Title=""`) or the original's text unchanged.
+bool ValueNeedsTranslation(QStringView originalValue, QStringView newValue);
+
 // A token as the messages name it, between typographic quotes.
 QString Quoted(QStringView token);

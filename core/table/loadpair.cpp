@@ -39,7 +39,6 @@ LoadResult Load(TranslationTable& table, const QString& originalPath, const QStr
         result.TranslationStamp = translation->Stamp;
     const TranslationTable::CheckBatch oneCheck(table);
     table.SetNewFormat(translation->Format);
-    table.OriginalLines().Assign(original->Lines);
-    table.NewLines().Assign(translation->Lines);
+    table.PairLines(original->Lines, translation->Lines);
     return result;
 }
