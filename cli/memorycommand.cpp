@@ -62,6 +62,8 @@ int ImportTmx(
         return Failed;
     }
     const TmxResult read = ReadTmx(file);
+    for (const QString& warning : read.Warnings)
+        Err() << file.fileName() << ": warning: " << warning << Qt::endl;
     if (!read.Error.isEmpty()) {
         Err() << file.fileName() << ": error: " << read.Error << Qt::endl;
         return Failed;

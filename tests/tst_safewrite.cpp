@@ -50,6 +50,7 @@ enum class Target {
     Socket,
     Folder,
     TooLarge,
+    HardLinkedTooLarge,
     Original,
     LinkToOriginal,
     LinkToTranslation,
@@ -220,6 +221,8 @@ void SafeWriteTest::keepsFilesWhole_data()
     both("socket", Target::Socket, QStringLiteral("This is a socket"));
     both("folder", Target::Folder, QStringLiteral("This is a folder"));
     both("file size limit", Target::TooLarge, QStringLiteral("File too large"));
+    both("hard-linked file, no room for its backup copy", Target::HardLinkedTooLarge,
+        QStringLiteral("No backup copy can be made beside the file: File too large"));
     QTest::newRow("original as output, quillomat-cli")
         << Target::Original << Via::Cli << QStringLiteral("is the same file as");
     QTest::newRow("link to the original as output, quillomat-cli")
@@ -241,6 +244,7 @@ QString SafeWriteTest::Prepare(Target target)
     const QByteArray native = QFile::encodeName(out);
     switch (target) {
     case Target::HardLinked:
+    case Target::HardLinkedTooLarge:
         Write(QStringLiteral("out.ini"), Translation);
         if (link(native.constData(), QFile::encodeName(Path(QStringLiteral("other name.ini"))))
             != 0)
@@ -307,6 +311,11 @@ void LimitFileSize()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+bool LimitsFileSize(Target target)
+{
+    return target == Target::TooLarge || target == Target::HardLinkedTooLarge;
+}
+
 void SafeWriteTest::SyncThroughCli(
     Target target, const QString& output, QString& said, int& status) const
 {
@@ -316,7 +325,7 @@ void SafeWriteTest::SyncThroughCli(
     arguments << (inPlace ? QStringList { QStringLiteral("--in-place") }
                           : QStringList { QStringLiteral("-o"), output });
     const CliRun run = RunCli(m_dir->path(), arguments,
-        target == Target::TooLarge ? std::function<void()>(LimitFileSize) : nullptr);
+        LimitsFileSize(target) ? std::function<void()>(LimitFileSize) : nullptr);
     said = run.Output + run.Errors;
     status = run.Status;
 }
@@ -338,12 +347,12 @@ void SafeWriteTest::keepsFilesWhole()
     int status = 0;
     if (via == Via::WriteLines) {
         rlimit old {};
-        if (target == Target::TooLarge) {
+        if (LimitsFileSize(target)) {
             getrlimit(RLIMIT_FSIZE, &old);
             LimitFileSize();
         }
         said = WriteLines(outputPath, NewLines, FileFormat()).Error;
-        if (target == Target::TooLarge)
+        if (LimitsFileSize(target))
             setrlimit(RLIMIT_FSIZE, &old);
         status = said.isEmpty() ? 0 : 2;
     } else {
@@ -396,6 +405,10 @@ void SafeWriteTest::keepsFilesWhole()
     case Target::TooLarge:
         QCOMPARE(Contents(outputPath), QByteArray("k=v\n"));
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size() == 3);
+        break;
+    case Target::HardLinkedTooLarge:
+        QCOMPARE(Contents(QStringLiteral("other name.ini")), Translation);
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size() == 4);
         break;
     case Target::Original:
     case Target::LinkToOriginal:

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -37,6 +38,45 @@ QString Language(const QXmlStreamAttributes& attributes)
             : attributes.value(QStringLiteral("lang")));
 }
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Tmx", text);
+}
+
+// Entities a file's DTD declares to live in other files. The reader reads no other file: such
+// an entity reads as nothing, so a text that uses it is not all there.
+struct ExternalEntities {
+    QStringList Names;
+    // The file's text, where a unit's use of them is looked for.
+    QString Text;
+
+    // The first of them that the text from `start` to `end` uses; empty when none.
+    QString UsedBetween(qint64 start, qint64 end) const
+    {
+        const QStringView part = QStringView(Text).mid(start, end - start);
+        for (const QString& name : Names) {
+            if (part.contains(u'&' + name + u';'))
+                return name;
+        }
+        return {};
+    }
+};
+
+ExternalEntities ExternalEntitiesOf(const QByteArray& bytes)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("<!ENTITY\\s+([^\\s%]+)\\s+(SYSTEM|PUBLIC)\\b"));
+    ExternalEntities entities;
+    if (!bytes.contains("<!ENTITY"))
+        return entities;
+    const QString text = QString::fromUtf8(bytes);
+    for (const QRegularExpressionMatch& match : declaration.globalMatch(text))
+        entities.Names.append(match.captured(1));
+    if (!entities.Names.isEmpty())
+        entities.Text = text;
+    return entities;
+}
+
 // One <tuv>: its language and the text of its <seg>, inline codes given as their text.
 Variant ReadVariant(QXmlStreamReader& reader)
 {
@@ -50,9 +90,13 @@ Variant ReadVariant(QXmlStreamReader& reader)
     return variant;
 }
 
-// One <tu>: a unit for each variant that is not in the source language.
-void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage, QList<MemoryUnit>& units)
+// One <tu>: a unit for each variant that is not in the source language. A unit whose text the
+// file does not hold whole is left out, with a warning that names it.
+void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage,
+    const ExternalEntities& external, TmxResult& result)
 {
+    const qint64 line = reader.lineNumber();
+    const qint64 start = reader.characterOffset();
     const QString date = reader.attributes().hasAttribute(QStringLiteral("changedate"))
         ? reader.attributes().value(QStringLiteral("changedate")).toString()
         : reader.attributes().value(QStringLiteral("creationdate")).toString();
@@ -74,6 +118,15 @@ void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage, QList<Mem
             reader.skipCurrentElement();
         }
     }
+    const QString unresolved = external.UsedBetween(start, reader.characterOffset());
+    if (!unresolved.isEmpty()) {
+        const QString name = unit.Key.isEmpty() ? QString() : QStringLiteral(" “%1”").arg(unit.Key);
+        result.Warnings.append(Tr("Line %1: the unit%2 was left out: the entity &%3; is not in "
+                                  "the file, so its text would be incomplete.")
+                                   .arg(line)
+                                   .arg(name, unresolved));
+        return;
+    }
     auto source = std::find_if(variants.begin(), variants.end(), [&](const Variant& variant) {
         return variant.Language.compare(sourceLanguage, Qt::CaseInsensitive) == 0;
     });
@@ -88,7 +141,7 @@ void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage, QList<Mem
             continue;
         unit.Translation = variant->Text;
         unit.TargetLanguage = variant->Language;
-        units.append(unit);
+        result.Units.append(unit);
     }
 }
 
@@ -119,15 +172,26 @@ void WriteProperty(QXmlStreamWriter& writer, const QString& type, const QString&
     writer.writeEndElement();
 }
 
+// Where the reader stopped and why, as the XML reader says it.
+QString Where(const QXmlStreamReader& reader)
+{
+    return Tr("Line %1, column %2: %3")
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber())
+        .arg(reader.errorString());
+}
+
 } // namespace
 
 TmxResult ReadTmx(QIODevice& device)
 {
-    QXmlStreamReader reader(&device);
+    const QByteArray bytes = device.readAll();
+    const ExternalEntities external = ExternalEntitiesOf(bytes);
+    QXmlStreamReader reader(bytes);
     TmxResult result;
     QString sourceLanguage;
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("tmx")) {
-        result.Error = QCoreApplication::translate("Tmx", "This is no TMX file.");
+        result.Error = reader.hasError() ? Where(reader) : Tr("This is no TMX file.");
         return result;
     }
     while (reader.readNextStartElement()) {
@@ -137,7 +201,7 @@ TmxResult ReadTmx(QIODevice& device)
         } else if (reader.name() == QLatin1String("body")) {
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("tu"))
-                    ReadUnit(reader, sourceLanguage, result.Units);
+                    ReadUnit(reader, sourceLanguage, external, result);
                 else
                     reader.skipCurrentElement();
             }
@@ -145,11 +209,8 @@ TmxResult ReadTmx(QIODevice& device)
             reader.skipCurrentElement();
         }
     }
-    if (reader.hasError()) {
-        result.Error = QCoreApplication::translate("Tmx", "Line %1: %2")
-                           .arg(reader.lineNumber())
-                           .arg(reader.errorString());
-    }
+    if (reader.hasError())
+        result.Error = Where(reader);
     return result;
 }
 

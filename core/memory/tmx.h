@@ -8,6 +8,8 @@ class QIODevice;
 struct TmxResult {
     QList<MemoryUnit> Units;
     QString Error;
+    // Units left out, each with why: one whose text the file does not hold whole.
+    QStringList Warnings;
 };
 
 // TMX 1.4b as translation tools exchange memories: each translation unit gives one unit per

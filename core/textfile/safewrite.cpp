@@ -27,6 +27,12 @@ WrittenFile Refusal(const QString& what)
     return { Tr("This is %1, not a language file: nothing was written.").arg(what), {} };
 }
 
+WrittenFile NoBackup(const QString& reason)
+{
+    return { Tr("No backup copy can be made beside the file: %1. Nothing was written.").arg(reason),
+        {} };
+}
+
 QByteArray Native(const QString& path)
 {
     return QFile::encodeName(path);
@@ -81,11 +87,14 @@ WrittenFile WriteInPlace(const QString& target, const QByteArray& bytes)
     const QByteArray old = current.readAll();
     current.close();
     QTemporaryFile backup(target + QStringLiteral(".XXXXXX.backup"));
-    if (!backup.open() || WriteAll(backup.handle(), old) != 0 || fsync(backup.handle()) != 0) {
-        return { Tr("No backup copy can be made beside the file: %1. Nothing was written.")
-                     .arg(backup.errorString()),
-            {} };
-    }
+    if (!backup.open())
+        return NoBackup(backup.errorString());
+    // The copy is written past Qt, so the system's reason is taken from errno, not Qt.
+    int copyError = WriteAll(backup.handle(), old);
+    if (copyError == 0 && fsync(backup.handle()) != 0)
+        copyError = errno;
+    if (copyError != 0)
+        return NoBackup(qt_error_string(copyError));
     const int descriptor = open(Native(target).constData(), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0)
         return Failure(qt_error_string(errno));
