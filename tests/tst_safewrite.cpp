@@ -3,6 +3,7 @@
 #include "languagefile.h"
 #include "pairlock.h"
 #include "recoveryfile.h"
+#include "safewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,10 @@ enum class Target {
     LinkToTranslation,
     StandardOutput,
     LockedTranslation,
+    NewFile,
+    LinkToFolder,
+    InMissingFolder,
+    InFileAsFolder,
 };
 
 enum class Via {
@@ -89,6 +94,8 @@ private slots:
     void tellsChangesOnDisk();
     void keepsFilesWhole_data();
     void keepsFilesWhole();
+    void namesWhyASaveCannotGo_data();
+    void namesWhyASaveCannotGo();
     void refusesBinaryData_data();
     void refusesBinaryData();
     void watchesOtherPrograms();
@@ -293,6 +300,16 @@ QString SafeWriteTest::Prepare(Target target)
         return out;
     case Target::StandardOutput:
         return QStringLiteral("-");
+    case Target::NewFile:
+        return out;
+    case Target::LinkToFolder:
+        QDir(m_dir->path()).mkdir(QStringLiteral("folder"));
+        QFile::link(Path(QStringLiteral("folder")), out);
+        return out;
+    case Target::InMissingFolder:
+        return Path(QStringLiteral("gone/out.ini"));
+    case Target::InFileAsFolder:
+        return Path(QStringLiteral("Language.ini/out.ini"));
     case Target::LockedTranslation:
         m_otherLock = std::make_unique<PairLock>();
         if (m_otherLock->Take(translation) != PairLock::Taken)
@@ -309,6 +326,43 @@ void LimitFileSize()
     signal(SIGXFSZ, SIG_IGN);
     const rlimit limit { 8, RLIM_INFINITY };
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void SafeWriteTest::namesWhyASaveCannotGo_data()
+{
+    QTest::addColumn<Target>("target");
+    // Empty when a save may go there.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an ordinary file") << Target::HardLinked << QString();
+    QTest::newRow("a new file") << Target::NewFile << QString();
+    QTest::newRow("a folder") << Target::Folder
+                              << "This is a folder, not a language file: nothing was written.";
+    QTest::newRow("a link to a folder")
+        << Target::LinkToFolder << "This is a folder, not a language file: nothing was written.";
+    QTest::newRow("/dev/null") << Target::NullDevice
+                               << "This is a device, not a language file: nothing was written.";
+    QTest::newRow("a pipe") << Target::PipeWithReader
+                            << "This is a pipe, not a language file: nothing was written.";
+    QTest::newRow("a socket") << Target::Socket
+                              << "This is a socket, not a language file: nothing was written.";
+    QTest::newRow("a folder that is missing")
+        << Target::InMissingFolder << "The folder %1/gone does not exist: nothing was written.";
+    QTest::newRow("a file where its folder should be")
+        << Target::InFileAsFolder << "%1/Language.ini is not a folder: nothing was written.";
+}
+
+void SafeWriteTest::namesWhyASaveCannotGo()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, reason);
+
+    const QString path = Prepare(target);
+    const struct stat before = StatusOf(path);
+    const std::optional<QString> said = WhyNoSaveTo(path);
+    QCOMPARE(said.value_or(QString()), reason.contains(u'%') ? reason.arg(m_dir->path()) : reason);
+    const struct stat after = StatusOf(path);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
 }
 
 bool LimitsFileSize(Target target)
@@ -416,6 +470,11 @@ void SafeWriteTest::keepsFilesWhole()
     case Target::LockedTranslation:
         QCOMPARE(Contents(QStringLiteral("Language.ini.New")), Translation);
         break;
+    case Target::NewFile:
+    case Target::LinkToFolder:
+    case Target::InMissingFolder:
+    case Target::InFileAsFolder:
+        QFAIL("not a row of this test");
     case Target::StandardOutput:
         QVERIFY(said.contains(QStringLiteral("Open=Offnen")));
         QVERIFY(!QFileInfo::exists(Path(QStringLiteral("-"))));

@@ -199,3 +199,27 @@ WrittenFile WriteFileSafely(const QString& path, const QByteArray& bytes)
         return WriteInPlace(target, bytes);
     return Replace(target, bytes, &status);
 }
+
+std::optional<QString> WhyNoSaveTo(const QString& path)
+{
+    struct stat status { };
+    if (stat(Native(path).constData(), &status) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return Failure(qt_error_string(errno)).Error;
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (folder.isDir())
+            return std::nullopt;
+        return (folder.exists() ? Tr("%1 is not a folder: nothing was written.")
+                                : Tr("The folder %1 does not exist: nothing was written."))
+            .arg(folder.filePath());
+    }
+    if (S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return Refusal(Tr("a folder")).Error;
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return Refusal(Tr("a device")).Error;
+    if (S_ISFIFO(status.st_mode))
+        return Refusal(Tr("a pipe")).Error;
+    return Refusal(Tr("a socket")).Error;
+}
