@@ -78,7 +78,10 @@ void TmxTest::refuses_data()
                                << "Line 1, column 29: Premature end of document.";
     QTest::newRow("invalid UTF-8 before the first element")
         << QByteArray("<?xml version=\"1.0\"?>\n<t\xC3mx/>")
-        << "Line 1, column 21: Encountered incorrectly encoded content.";
+        << "Line 2, column 3: Encountered incorrectly encoded content.";
+    QTest::newRow("invalid UTF-8 in a unit") << QByteArray(
+        "<tmx version=\"1.4\"><body>\n<tu><tuv><seg>Gr\xFC\xDF</seg></tuv></tu>"
+        "</body></tmx>") << "Line 2, column 17: Encountered incorrectly encoded content.";
 }
 
 void TmxTest::refuses()

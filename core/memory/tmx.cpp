@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -172,12 +173,39 @@ void WriteProperty(QXmlStreamWriter& writer, const QString& type, const QString&
     writer.writeEndElement();
 }
 
-// Where the reader stopped and why, as the XML reader says it.
-QString Where(const QXmlStreamReader& reader)
+// Where the first byte that is no UTF-8 stands, counting from 1; the XML reader decodes a
+// block ahead and places the fault at the block.
+std::optional<std::pair<qsizetype, qsizetype>> FirstByteNotUtf8(const QByteArray& bytes)
 {
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        qsizetype lead = -1;
+        for (qsizetype column = 0; column < lines[line].size(); ++column) {
+            const uchar byte = uchar(lines[line].at(column));
+            // The decoder decodes when its result becomes a text.
+            const QString decoded = decoder(QByteArrayView(lines[line]).sliced(column, 1));
+            // A sequence cut short shows at the byte after it: the fault is where it began.
+            if (decoder.hasError())
+                return std::pair { line + 1, (byte < 0x80 && lead >= 0 ? lead : column) + 1 };
+            if (byte >= 0xC0)
+                lead = column;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the reader stopped and why, as the XML reader says it; a fault of encoding in a file of
+// UTF-8 at the byte that holds it.
+QString Where(const QXmlStreamReader& reader, const QByteArray& bytes)
+{
+    const bool utf8 = reader.documentEncoding().isEmpty()
+        || reader.documentEncoding().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+    const std::optional<std::pair<qsizetype, qsizetype>> notUtf8
+        = utf8 ? FirstByteNotUtf8(bytes) : std::nullopt;
     return Tr("Line %1, column %2: %3")
-        .arg(reader.lineNumber())
-        .arg(reader.columnNumber())
+        .arg(notUtf8 ? notUtf8->first : reader.lineNumber())
+        .arg(notUtf8 ? notUtf8->second : reader.columnNumber())
         .arg(reader.errorString());
 }
 
@@ -191,7 +219,7 @@ TmxResult ReadTmx(QIODevice& device)
     TmxResult result;
     QString sourceLanguage;
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("tmx")) {
-        result.Error = reader.hasError() ? Where(reader) : Tr("This is no TMX file.");
+        result.Error = reader.hasError() ? Where(reader, bytes) : Tr("This is no TMX file.");
         return result;
     }
     while (reader.readNextStartElement()) {
@@ -210,7 +238,7 @@ TmxResult ReadTmx(QIODevice& device)
         }
     }
     if (reader.hasError())
-        result.Error = Where(reader);
+        result.Error = Where(reader, bytes);
     return result;
 }
 
