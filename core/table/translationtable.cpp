@@ -37,21 +37,25 @@ EntryView TranslationTable::ViewEntry(int index) const
     return { m_originalLines.Line(index).mid(split), PairAt(index).NewValue().toString(), true };
 }
 
-bool TranslationTable::CommitValue(int index, const QString& value)
+std::optional<QString> TranslationTable::CommittedLine(int index, const QString& value) const
 {
     const LinePair pair = PairAt(index);
     if (pair.Split == 0 || (!pair.SameKey && pair.NewValue() == value))
-        return false;
+        return std::nullopt;
     const QString candidate = (pair.HasValues && !pair.KeyMatches ? pair.New.first(pair.NewSplit)
                                                                   : pair.Original.first(pair.Split))
                                   .toString()
         + value;
     if (candidate == pair.New)
-        return false;
-    if (!m_newLines.SetLine(index, candidate))
+        return std::nullopt;
+    return candidate;
+}
+
+bool TranslationTable::CommitLine(int index, const QString& line)
+{
+    if (!m_newLines.SetLine(index, line))
         return false;
     m_previousOriginals.remove(index);
-    SetModified(true);
     return true;
 }
 
@@ -169,11 +173,11 @@ void TranslationTable::RepaintMarkers()
 {
     if (m_newLines.Count() > 0) {
         emit m_newLines.dataChanged(m_newLines.index(0), m_newLines.index(m_newLines.Count() - 1),
-            { Qt::ForegroundRole, Qt::BackgroundRole });
+            { LineList::MarkerRole });
     }
 }
 
-bool TranslationTable::KeyMatches(int index) const
+bool TranslationTable::KeyPartMatches(int index) const
 {
     return PairAt(index).KeyMatches;
 }
@@ -318,12 +322,4 @@ void TranslationTable::CheckAllLines()
     m_lineProgress.clear();
     m_progress = {};
     CheckLines(0, EntryCount() - 1);
-}
-
-void TranslationTable::SetModified(bool modified)
-{
-    if (modified == m_modified)
-        return;
-    m_modified = modified;
-    emit ModifiedChanged(modified);
 }
