@@ -30,7 +30,8 @@ int AddOrSay(Glossary& glossary, const GlossaryTerms& terms, const QString& from
     return Clean;
 }
 
-int Import(const QCommandLineParser& parser, Glossary& glossary, const QStringList& files)
+int Import(
+    const QCommandLineParser& parser, Glossary& glossary, const QStringList& files, CommandOutput&)
 {
     const LanguagePair languages = GivenLanguages(parser);
     const GlossaryRead read = ReadGlossaryFile(files.at(0), languages);
@@ -55,7 +56,8 @@ bool OnePair(const GlossaryTerms& terms)
     return pairs.size() <= 1;
 }
 
-int Export(const QCommandLineParser& parser, Glossary& glossary, const QStringList& files)
+int Export(
+    const QCommandLineParser& parser, Glossary& glossary, const QStringList& files, CommandOutput&)
 {
     const GlossaryTerms terms = glossary.Terms(GivenLanguages(parser));
     if (GlossaryFormatOf(files.at(0)) != GlossaryFormat::Tbx && !OnePair(terms)) {
@@ -70,7 +72,8 @@ int Export(const QCommandLineParser& parser, Glossary& glossary, const QStringLi
     return Clean;
 }
 
-int Add(const QCommandLineParser& parser, Glossary& glossary, const QStringList& texts)
+int Add(
+    const QCommandLineParser& parser, Glossary& glossary, const QStringList& texts, CommandOutput&)
 {
     const bool keep = parser.isSet(KeepOption);
     if (keep && parser.isSet(ForbiddenOption))
@@ -96,7 +99,7 @@ QString Shown(const QString& language)
     return language.isEmpty() ? QStringLiteral("-") : language;
 }
 
-int List(const QCommandLineParser& parser, Glossary& glossary, const QStringList&)
+int List(const QCommandLineParser& parser, Glossary& glossary, const QStringList&, CommandOutput&)
 {
     for (const GlossaryTerm& term : glossary.Terms(GivenLanguages(parser))) {
         Out() << Shown(term.SourceLanguage) << '\t' << Shown(term.TargetLanguage) << '\t'
@@ -130,7 +133,8 @@ int RunGlossary(const QCommandLineParser& parser, const QStringList& arguments)
         Err() << "quillomat-cli: error: " << *failed << Qt::endl;
         return Failed;
     }
-    return subcommand->Run(parser, glossary, arguments.mid(1));
+    CommandOutput standardOutput;
+    return subcommand->Run(parser, glossary, arguments.mid(1), standardOutput);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "checkcommand.h"
 #include "exitstatus.h"
-#include "glossarycommand.h"
 #include "exportcommand.h"
+#include "glossarycommand.h"
 #include "importcommand.h"
 #include "infocommand.h"
 #include "memorycommand.h"

@@ -5,17 +5,20 @@
 #include "memoryfill.h"
 #include "output.h"
 #include "readinputs.h"
+#include "safeoutput.h"
 #include "subcommands.h"
 #include "tableunits.h"
 #include "tmx.h"
 #include "translationmemory.h"
 #include "translationtable.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
+
+using Arguments = QStringList;
 
 int AddOrSay(TranslationMemory& memory, const QList<MemoryUnit>& units, const QString& from)
 {
@@ -27,7 +30,8 @@ int AddOrSay(TranslationMemory& memory, const QList<MemoryUnit>& units, const QS
     return Clean;
 }
 
-int Import(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& files)
+int Import(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files,
+    CommandOutput&)
 {
     if (files.size() < 2)
         return UsageError(parser, QStringLiteral("memory import needs ORIGINAL TRANSLATION…"));
@@ -55,7 +59,8 @@ int Import(const QCommandLineParser& parser, TranslationMemory& memory, const QS
     return status;
 }
 
-int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const QStringList& files)
+int ImportTmx(
+    const QCommandLineParser&, TranslationMemory& memory, const Arguments& files, CommandOutput&)
 {
     QFile file(files.value(0));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -64,6 +69,8 @@ int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const QStrin
     }
     const TmxStream read
         = StreamTmx(file, [&](const QList<MemoryUnit>& units) { return memory.Add(units); });
+    for (const QString& warning : read.Warnings)
+        Err() << file.fileName() << ": warning: " << warning << Qt::endl;
     Err() << file.fileName() << ": " << read.Units << " units" << Qt::endl;
     if (read.Error.isEmpty())
         return Clean;
@@ -71,24 +78,18 @@ int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const QStrin
     return Failed;
 }
 
-int ExportTmx(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& files)
+int ExportTmx(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments&,
+    CommandOutput& output)
 {
-    QSaveFile file(files.value(0));
-    if (file.open(QIODevice::WriteOnly)) {
-        WriteTmx(file, memory.Units(GivenLanguages(parser)));
-        if (file.commit())
-            return Clean;
-    }
-    Err() << file.fileName() << ": error: " << file.errorString() << Qt::endl;
-    return Failed;
+    QBuffer tmx;
+    tmx.open(QIODevice::WriteOnly);
+    WriteTmx(tmx, memory.Units(GivenLanguages(parser)));
+    return WriteOrSay(output, tmx.data());
 }
 
-int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& files)
+int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files,
+    CommandOutput& output)
 {
-    if (files.size() != 2)
-        return UsageError(parser, QStringLiteral("memory fill needs ORIGINAL TRANSLATION"));
-    if (parser.isSet(QStringLiteral("output")) && parser.isSet(QStringLiteral("in-place")))
-        return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
     TranslationTable table;
     if (!SayFailures(Load(table, files.at(0), files.at(1), MissingTranslation::Fails)))
         return Failed;
@@ -104,13 +105,11 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const QStr
         lines[fill.Index] = fill.Line;
     Err() << "Filled " << fills.size() << " of " << waiting.size() << " values not translated."
           << Qt::endl;
-    const QString output = parser.isSet(QStringLiteral("in-place"))
-        ? files.at(1)
-        : parser.value(QStringLiteral("output"));
-    return WriteOrSay(lines, table.NewFormat(), output, files.at(1));
+    return WriteLinesOrSay(output, lines, table.NewFormat(), files.at(1));
 }
 
-int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const QStringList& texts)
+int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts,
+    CommandOutput&)
 {
     if (texts.size() != 1)
         return UsageError(parser, QStringLiteral("memory lookup needs one TEXT"));
@@ -120,7 +119,8 @@ int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const QS
     return Clean;
 }
 
-int Delete(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts)
+int Delete(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts,
+    CommandOutput&)
 {
     const LanguagePair languages = GivenLanguages(parser);
     if (languages.Source.isEmpty() || languages.Target.isEmpty())
@@ -139,7 +139,7 @@ QString Shown(const QString& language)
     return language.isEmpty() ? QStringLiteral("-") : language;
 }
 
-int Stats(const QCommandLineParser&, TranslationMemory& memory, const QStringList&)
+int Stats(const QCommandLineParser&, TranslationMemory& memory, const Arguments&, CommandOutput&)
 {
     for (const PairCount& count : memory.Stats()) {
         Out() << Shown(count.Languages.Source) << '\t' << Shown(count.Languages.Target) << '\t'
@@ -148,13 +148,26 @@ int Stats(const QCommandLineParser&, TranslationMemory& memory, const QStringLis
     return Clean;
 }
 
+// Where fill writes: the translation's output, which may be none of the files it reads.
+CommandOutput FillOutput(const QCommandLineParser& parser, const Arguments& files)
+{
+    return TranslationOutput(
+        parser, files.at(1), QStringList { files.at(0) } + MemoryFilesOf(parser));
+}
+
+// Where export-tmx writes: any file but the memory's own.
+CommandOutput ExportOutput(const QCommandLineParser& parser, const Arguments& files)
+{
+    return CommandOutput(files.at(0), MemoryFilesOf(parser));
+}
+
 const QList<Subcommand<TranslationMemory>>& Subcommands()
 {
     static const QList<Subcommand<TranslationMemory>> subcommands {
         { QStringLiteral("import"), 2, INT_MAX, &Import },
         { QStringLiteral("import-tmx"), 1, 1, &ImportTmx },
-        { QStringLiteral("export-tmx"), 1, 1, &ExportTmx },
-        { QStringLiteral("fill"), 2, 2, &Fill },
+        { QStringLiteral("export-tmx"), 1, 1, &ExportTmx, &ExportOutput },
+        { QStringLiteral("fill"), 2, 2, &Fill, &FillOutput },
         { QStringLiteral("lookup"), 1, 1, &Lookup },
         { QStringLiteral("delete"), 1, 2, &Delete },
         { QStringLiteral("stats"), 0, 0, &Stats },
@@ -164,11 +177,17 @@ const QList<Subcommand<TranslationMemory>>& Subcommands()
 
 int RunMemory(const QCommandLineParser& parser, const QStringList& arguments)
 {
+    if (parser.isSet(QStringLiteral("output")) && parser.isSet(QStringLiteral("in-place")))
+        return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
     const Subcommand<TranslationMemory>* subcommand = FindSubcommand(Subcommands(), arguments);
     if (!subcommand)
         return UnknownSubcommand(parser, QStringLiteral("memory"), arguments);
+    const Arguments given = arguments.mid(1);
+    CommandOutput output = subcommand->Output ? subcommand->Output(parser, given) : CommandOutput();
+    if (!ClaimOrSay(output))
+        return Failed;
     const std::unique_ptr<TranslationMemory> memory = OpenMemoryOrSay(parser);
-    return memory ? subcommand->Run(parser, *memory, arguments.mid(1)) : Failed;
+    return memory ? subcommand->Run(parser, *memory, given, output) : Failed;
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "commandoutput.h"
+
 #include <QList>
 #include <QStringList>
 
 class QCommandLineParser;
 
 // One row of a command's subcommands ("memory import", "glossary list"): its name, how many
-// arguments it takes, and the function that runs it on what the command opened for it.
+// arguments it takes, the function that runs it on what the command opened for it, and the file it
+// writes, claimed before anything is opened (none for standard output).
 template <typename Opened> struct Subcommand {
     QString Name;
     int MinArguments;
     int MaxArguments;
-    int (*Run)(const QCommandLineParser&, Opened&, const QStringList&);
+    int (*Run)(const QCommandLineParser&, Opened&, const QStringList&, CommandOutput&);
+    CommandOutput (*Output)(const QCommandLineParser&, const QStringList&) = nullptr;
 };
 
 // The row that `arguments` (the subcommand's name first) ask for, or none when the name is

@@ -23,6 +23,8 @@ private slots:
     void bringsBackEditsAfterCrash();
     void keepsEditPendingInEditBox();
     void offersSaveAsWhenSaveFails();
+    void namesWhySaveCannotWrite_data();
+    void namesWhySaveCannotWrite();
     void refusesFilesThatAreNoText_data();
     void refusesFilesThatAreNoText();
 };
@@ -283,6 +285,44 @@ void FileSafetyTest::offersSaveAsWhenSaveFails()
     QCOMPARE(Titles(fixture.Messages).last(), QStringLiteral("Saved!"));
     QVERIFY(fixture.FileBytes(QStringLiteral("elsewhere.ini")).contains("Title=Mine"));
     QVERIFY(!form.SaveBtn.Enabled());
+}
+
+void FileSafetyTest::namesWhySaveCannotWrite_data()
+{
+    // Where Save goes, inside the window's folder; a folder of that name stands there from the
+    // start when `folder` is set.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("the translation is a folder")
+        << "Language.ini.New" << true
+        << "This is a folder, not a language file: nothing was written.";
+    QTest::newRow("the folder of the translation is missing")
+        << "gone/Language.ini.New" << false << "/gone does not exist: nothing was written.";
+}
+
+// Save names what is wrong with the place it would write to, and never takes it for a change
+// another program made.
+void FileSafetyTest::namesWhySaveCannotWrite()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, folder);
+    QFETCH(QString, says);
+
+    FormFixture fixture;
+    if (folder)
+        QVERIFY(QDir(fixture.Path({})).mkdir(path));
+    Form1& form = fixture.StartLoaded(Original, QByteArray());
+    form.Text2.SetText(fixture.Path(path));
+    fixture.TypeAndEnter(QStringLiteral("Mine"));
+    fixture.Click(form.SaveBtn.Widget());
+
+    QCOMPARE(Titles(fixture.Messages), QStringList { QStringLiteral("Error!") });
+    QVERIFY2(fixture.Messages.Shown.value(0).Prompt.contains(says),
+        qPrintable(fixture.Messages.Shown.value(0).Prompt));
+    QCOMPARE(QFileInfo(fixture.Path(path)).isDir(), folder);
+    QVERIFY(form.SaveBtn.Enabled());
 }
 
 void FileSafetyTest::refusesFilesThatAreNoText_data()

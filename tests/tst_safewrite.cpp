@@ -3,6 +3,7 @@
 #include "languagefile.h"
 #include "pairlock.h"
 #include "recoveryfile.h"
+#include "safewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,11 +51,16 @@ enum class Target {
     Socket,
     Folder,
     TooLarge,
+    HardLinkedTooLarge,
     Original,
     LinkToOriginal,
     LinkToTranslation,
     StandardOutput,
     LockedTranslation,
+    NewFile,
+    LinkToFolder,
+    InMissingFolder,
+    InFileAsFolder,
 };
 
 enum class Via {
@@ -88,6 +94,8 @@ private slots:
     void tellsChangesOnDisk();
     void keepsFilesWhole_data();
     void keepsFilesWhole();
+    void namesWhyASaveCannotGo_data();
+    void namesWhyASaveCannotGo();
     void refusesBinaryData_data();
     void refusesBinaryData();
     void watchesOtherPrograms();
@@ -220,6 +228,8 @@ void SafeWriteTest::keepsFilesWhole_data()
     both("socket", Target::Socket, QStringLiteral("This is a socket"));
     both("folder", Target::Folder, QStringLiteral("This is a folder"));
     both("file size limit", Target::TooLarge, QStringLiteral("File too large"));
+    both("hard-linked file, no room for its backup copy", Target::HardLinkedTooLarge,
+        QStringLiteral("No backup copy can be made beside the file: File too large"));
     QTest::newRow("original as output, quillomat-cli")
         << Target::Original << Via::Cli << QStringLiteral("is the same file as");
     QTest::newRow("link to the original as output, quillomat-cli")
@@ -241,6 +251,7 @@ QString SafeWriteTest::Prepare(Target target)
     const QByteArray native = QFile::encodeName(out);
     switch (target) {
     case Target::HardLinked:
+    case Target::HardLinkedTooLarge:
         Write(QStringLiteral("out.ini"), Translation);
         if (link(native.constData(), QFile::encodeName(Path(QStringLiteral("other name.ini"))))
             != 0)
@@ -289,6 +300,16 @@ QString SafeWriteTest::Prepare(Target target)
         return out;
     case Target::StandardOutput:
         return QStringLiteral("-");
+    case Target::NewFile:
+        return out;
+    case Target::LinkToFolder:
+        QDir(m_dir->path()).mkdir(QStringLiteral("folder"));
+        QFile::link(Path(QStringLiteral("folder")), out);
+        return out;
+    case Target::InMissingFolder:
+        return Path(QStringLiteral("gone/out.ini"));
+    case Target::InFileAsFolder:
+        return Path(QStringLiteral("Language.ini/out.ini"));
     case Target::LockedTranslation:
         m_otherLock = std::make_unique<PairLock>();
         if (m_otherLock->Take(translation) != PairLock::Taken)
@@ -307,6 +328,48 @@ void LimitFileSize()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+void SafeWriteTest::namesWhyASaveCannotGo_data()
+{
+    QTest::addColumn<Target>("target");
+    // Empty when a save may go there.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an ordinary file") << Target::HardLinked << QString();
+    QTest::newRow("a new file") << Target::NewFile << QString();
+    QTest::newRow("a folder") << Target::Folder
+                              << "This is a folder, not a language file: nothing was written.";
+    QTest::newRow("a link to a folder")
+        << Target::LinkToFolder << "This is a folder, not a language file: nothing was written.";
+    QTest::newRow("/dev/null") << Target::NullDevice
+                               << "This is a device, not a language file: nothing was written.";
+    QTest::newRow("a pipe") << Target::PipeWithReader
+                            << "This is a pipe, not a language file: nothing was written.";
+    QTest::newRow("a socket") << Target::Socket
+                              << "This is a socket, not a language file: nothing was written.";
+    QTest::newRow("a folder that is missing")
+        << Target::InMissingFolder << "The folder %1/gone does not exist: nothing was written.";
+    QTest::newRow("a file where its folder should be")
+        << Target::InFileAsFolder << "%1/Language.ini is not a folder: nothing was written.";
+}
+
+void SafeWriteTest::namesWhyASaveCannotGo()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, reason);
+
+    const QString path = Prepare(target);
+    const struct stat before = StatusOf(path);
+    const std::optional<QString> said = WhyNoSaveTo(path);
+    QCOMPARE(said.value_or(QString()), reason.contains(u'%') ? reason.arg(m_dir->path()) : reason);
+    const struct stat after = StatusOf(path);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+}
+
+bool LimitsFileSize(Target target)
+{
+    return target == Target::TooLarge || target == Target::HardLinkedTooLarge;
+}
+
 void SafeWriteTest::SyncThroughCli(
     Target target, const QString& output, QString& said, int& status) const
 {
@@ -316,7 +379,7 @@ void SafeWriteTest::SyncThroughCli(
     arguments << (inPlace ? QStringList { QStringLiteral("--in-place") }
                           : QStringList { QStringLiteral("-o"), output });
     const CliRun run = RunCli(m_dir->path(), arguments,
-        target == Target::TooLarge ? std::function<void()>(LimitFileSize) : nullptr);
+        LimitsFileSize(target) ? std::function<void()>(LimitFileSize) : nullptr);
     said = run.Output + run.Errors;
     status = run.Status;
 }
@@ -338,12 +401,12 @@ void SafeWriteTest::keepsFilesWhole()
     int status = 0;
     if (via == Via::WriteLines) {
         rlimit old {};
-        if (target == Target::TooLarge) {
+        if (LimitsFileSize(target)) {
             getrlimit(RLIMIT_FSIZE, &old);
             LimitFileSize();
         }
         said = WriteLines(outputPath, NewLines, FileFormat()).Error;
-        if (target == Target::TooLarge)
+        if (LimitsFileSize(target))
             setrlimit(RLIMIT_FSIZE, &old);
         status = said.isEmpty() ? 0 : 2;
     } else {
@@ -397,12 +460,21 @@ void SafeWriteTest::keepsFilesWhole()
         QCOMPARE(Contents(outputPath), QByteArray("k=v\n"));
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size() == 3);
         break;
+    case Target::HardLinkedTooLarge:
+        QCOMPARE(Contents(QStringLiteral("other name.ini")), Translation);
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size() == 4);
+        break;
     case Target::Original:
     case Target::LinkToOriginal:
     case Target::LinkToTranslation:
     case Target::LockedTranslation:
         QCOMPARE(Contents(QStringLiteral("Language.ini.New")), Translation);
         break;
+    case Target::NewFile:
+    case Target::LinkToFolder:
+    case Target::InMissingFolder:
+    case Target::InFileAsFolder:
+        QFAIL("not a row of this test");
     case Target::StandardOutput:
         QVERIFY(said.contains(QStringLiteral("Open=Offnen")));
         QVERIFY(!QFileInfo::exists(Path(QStringLiteral("-"))));

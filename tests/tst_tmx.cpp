@@ -52,6 +52,7 @@ private slots:
     void roundTrips();
     void refuses_data();
     void refuses();
+    void leavesOutUnitsItCannotReadWhole();
     void readsWhatPo2tmxWrites();
     void writesWhatTranslateToolkitReads();
 };
@@ -74,7 +75,13 @@ void TmxTest::refuses_data()
     QTest::newRow("another XML file")
         << QByteArray("<html><body/></html>") << "This is no TMX file.";
     QTest::newRow("cut short") << QByteArray("<tmx version=\"1.4\"><body><tu>")
-                               << "Line 1: Premature end of document.";
+                               << "Line 1, column 29: Premature end of document.";
+    QTest::newRow("invalid UTF-8 before the first element")
+        << QByteArray("<?xml version=\"1.0\"?>\n<t\xC3mx/>")
+        << "Line 2, column 3: Encountered incorrectly encoded content.";
+    QTest::newRow("invalid UTF-8 in a unit") << QByteArray(
+        "<tmx version=\"1.4\"><body>\n<tu><tuv><seg>Gr\xFC\xDF</seg></tuv></tu>"
+        "</body></tmx>") << "Line 2, column 17: Encountered incorrectly encoded content.";
 }
 
 void TmxTest::refuses()
@@ -84,6 +91,28 @@ void TmxTest::refuses()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QCOMPARE(ReadTmx(buffer).Error, error);
+}
+
+void TmxTest::leavesOutUnitsItCannotReadWhole()
+{
+    QByteArray bytes(
+        "<?xml version=\"1.0\"?>\n"
+        "<!DOCTYPE tmx [<!ENTITY secret SYSTEM \"file:///etc/hostname\">\n"
+        "<!ENTITY product \"Quillomat\">]>\n"
+        "<tmx version=\"1.4\"><header srclang=\"en\"/><body>\n"
+        "<tu><prop type=\"x-key\">About</prop><tuv xml:lang=\"en\"><seg>About "
+        "&product;</seg></tuv><tuv xml:lang=\"de\"><seg>Über &product;</seg></tuv></tu>\n"
+        "<tu><prop type=\"x-key\">Host</prop><tuv xml:lang=\"en\"><seg>Host</seg>"
+        "</tuv><tuv xml:lang=\"de\"><seg>&secret;</seg></tuv></tu>\n"
+        "</body></tmx>\n");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const TmxResult read = ReadTmx(buffer);
+    QCOMPARE(read.Error, QString());
+    QCOMPARE(read.Warnings,
+        QStringList { u"Line 6: the unit “Host” was left out: the entity &secret; is not in the "
+                      u"file, so its text would be incomplete."_qs });
+    QCOMPARE(Lines(read.Units), QStringList { "en|About Quillomat|de|Über Quillomat|About||" });
 }
 
 void TmxTest::readsWhatPo2tmxWrites()

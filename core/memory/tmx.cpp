@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -10,6 +12,8 @@ namespace {
 const QString DateFormat = QStringLiteral("yyyyMMdd'T'HHmmss'Z'");
 const QString Unknown = QStringLiteral("und");
 const QString KeyProperty = QStringLiteral("x-key");
+// How far into a file its declarations are looked for.
+constexpr qint64 PrologLimit = 1 << 20;
 const QString FileProperty = QStringLiteral("x-file");
 
 // TMX names languages as RFC 3066 does ("pt-BR"), the memory as Qt does ("pt_BR").
@@ -50,6 +54,45 @@ QString Language(const QXmlStreamAttributes& attributes)
             : attributes.value(QStringLiteral("lang")));
 }
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Tmx", text);
+}
+
+// Entities a file's DTD declares to live in other files. The reader reads no other file: such
+// an entity reads as nothing, so a text that uses it is not all there.
+struct ExternalEntities {
+    QStringList Names;
+    // The file's text, where a unit's use of them is looked for.
+    QString Text;
+
+    // The first of them that the text from `start` to `end` uses; empty when none.
+    QString UsedBetween(qint64 start, qint64 end) const
+    {
+        const QStringView part = QStringView(Text).mid(start, end - start);
+        for (const QString& name : Names) {
+            if (part.contains(u'&' + name + u';'))
+                return name;
+        }
+        return {};
+    }
+};
+
+ExternalEntities ExternalEntitiesOf(const QByteArray& bytes)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("<!ENTITY\\s+([^\\s%]+)\\s+(SYSTEM|PUBLIC)\\b"));
+    ExternalEntities entities;
+    if (!bytes.contains("<!ENTITY"))
+        return entities;
+    const QString text = QString::fromUtf8(bytes);
+    for (const QRegularExpressionMatch& match : declaration.globalMatch(text))
+        entities.Names.append(match.captured(1));
+    if (!entities.Names.isEmpty())
+        entities.Text = text;
+    return entities;
+}
+
 // One <tuv>: its language and the text of its <seg>, inline codes given as their text.
 Variant ReadVariant(QXmlStreamReader& reader)
 {
@@ -63,9 +106,13 @@ Variant ReadVariant(QXmlStreamReader& reader)
     return variant;
 }
 
-// One <tu>: a unit for each variant that is not in the source language.
-void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage, QList<MemoryUnit>& units)
+// One <tu>: a unit for each variant that is not in the source language. A unit whose text the
+// file does not hold whole is left out, with a warning that names it.
+void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage,
+    const ExternalEntities& external, QList<MemoryUnit>& units, QStringList& warnings)
 {
+    const qint64 line = reader.lineNumber();
+    const qint64 start = reader.characterOffset();
     const QString date = reader.attributes().hasAttribute(QStringLiteral("changedate"))
         ? reader.attributes().value(QStringLiteral("changedate")).toString()
         : reader.attributes().value(QStringLiteral("creationdate")).toString();
@@ -85,6 +132,15 @@ void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage, QList<Mem
         } else {
             reader.skipCurrentElement();
         }
+    }
+    const QString unresolved = external.UsedBetween(start, reader.characterOffset());
+    if (!unresolved.isEmpty()) {
+        const QString name = unit.Key.isEmpty() ? QString() : QStringLiteral(" “%1”").arg(unit.Key);
+        warnings.append(Tr("Line %1: the unit%2 was left out: the entity &%3; is not in "
+                           "the file, so its text would be incomplete.")
+                            .arg(line)
+                            .arg(name, unresolved));
+        return;
     }
     auto source = std::find_if(variants.begin(), variants.end(), [&](const Variant& variant) {
         return variant.Language.compare(sourceLanguage, Qt::CaseInsensitive) == 0;
@@ -131,15 +187,68 @@ void WriteProperty(QXmlStreamWriter& writer, const QString& type, const QString&
     writer.writeEndElement();
 }
 
+// Where the first byte that is no UTF-8 stands, counting from 1; the XML reader decodes a
+// block ahead and places the fault at the block.
+std::optional<std::pair<qsizetype, qsizetype>> FirstByteNotUtf8(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        qsizetype lead = -1;
+        for (qsizetype column = 0; column < lines[line].size(); ++column) {
+            const uchar byte = uchar(lines[line].at(column));
+            // The decoder decodes when its result becomes a text.
+            const QString decoded = decoder(QByteArrayView(lines[line]).sliced(column, 1));
+            // A sequence cut short shows at the byte after it: the fault is where it began.
+            if (decoder.hasError())
+                return std::pair { line + 1, (byte < 0x80 && lead >= 0 ? lead : column) + 1 };
+            if (byte >= 0xC0)
+                lead = column;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the reader stopped and why, as the XML reader says it; a fault of encoding in a file of
+// UTF-8 at the byte that holds it.
+QString Where(const QXmlStreamReader& reader, const QByteArray& bytes)
+{
+    const bool utf8 = reader.documentEncoding().isEmpty()
+        || reader.documentEncoding().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+    const std::optional<std::pair<qsizetype, qsizetype>> notUtf8
+        = utf8 ? FirstByteNotUtf8(bytes) : std::nullopt;
+    return Tr("Line %1, column %2: %3")
+        .arg(notUtf8 ? notUtf8->first : reader.lineNumber())
+        .arg(notUtf8 ? notUtf8->second : reader.columnNumber())
+        .arg(reader.errorString());
+}
+
 } // namespace
 
 TmxStream StreamTmx(QIODevice& device, const TmxBatchTaker& take, qsizetype batchSize)
 {
-    QXmlStreamReader reader(&device);
+    // Entities are declared before the root element. A file that declares some in other files is
+    // read whole, to find the units that use them; any other is read as it goes.
+    ExternalEntities external = ExternalEntitiesOf(device.peek(PrologLimit));
+    QByteArray whole;
+    if (!external.Names.isEmpty()) {
+        whole = device.readAll();
+        external = ExternalEntitiesOf(whole);
+    }
+    QXmlStreamReader reader;
+    if (whole.isEmpty())
+        reader.setDevice(&device);
+    else
+        reader.addData(whole);
+    const auto stopped = [&] {
+        if (whole.isEmpty() && device.seek(0))
+            whole = device.readAll();
+        return Where(reader, whole);
+    };
     TmxStream result;
     QString sourceLanguage;
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("tmx")) {
-        result.Error = QCoreApplication::translate("Tmx", "This is no TMX file.");
+        result.Error = reader.hasError() ? stopped() : Tr("This is no TMX file.");
         return result;
     }
     QList<MemoryUnit> batch;
@@ -156,7 +265,7 @@ TmxStream StreamTmx(QIODevice& device, const TmxBatchTaker& take, qsizetype batc
         } else if (reader.name() == QLatin1String("body")) {
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("tu"))
-                    ReadUnit(reader, sourceLanguage, batch);
+                    ReadUnit(reader, sourceLanguage, external, batch, result.Warnings);
                 else
                     reader.skipCurrentElement();
                 if (batch.size() >= batchSize)
@@ -168,21 +277,20 @@ TmxStream StreamTmx(QIODevice& device, const TmxBatchTaker& take, qsizetype batc
     }
     if (!reader.hasError() && !batch.isEmpty())
         handOver();
-    if (reader.hasError()) {
-        result.Error = QCoreApplication::translate("Tmx", "Line %1: %2")
-                           .arg(reader.lineNumber())
-                           .arg(reader.errorString());
-    }
+    if (reader.hasError())
+        result.Error = stopped();
     return result;
 }
 
 TmxResult ReadTmx(QIODevice& device)
 {
     TmxResult result;
-    result.Error = StreamTmx(device, [&](const QList<MemoryUnit>& units) {
+    const TmxStream read = StreamTmx(device, [&](const QList<MemoryUnit>& units) {
         result.Units += units;
         return std::optional<QString>();
-    }).Error;
+    });
+    result.Error = read.Error;
+    result.Warnings = read.Warnings;
     return result;
 }
 

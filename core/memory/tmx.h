@@ -11,6 +11,8 @@ class QIODevice;
 struct TmxResult {
     QList<MemoryUnit> Units;
     QString Error;
+    // Units left out, each with why: one whose text the file does not hold whole.
+    QStringList Warnings;
 };
 
 // TMX 1.4b as translation tools exchange memories: each translation unit gives one unit per
@@ -24,6 +26,8 @@ using TmxBatchTaker = std::function<std::optional<QString>(const QList<MemoryUni
 struct TmxStream {
     qint64 Units = 0;
     QString Error;
+    // Units left out, each with why, as in TmxResult.
+    QStringList Warnings;
 };
 
 // Reads as ReadTmx does, handing the units over `batchSize` at a time, so that a memory of any

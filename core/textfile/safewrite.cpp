@@ -27,6 +27,12 @@ WrittenFile Refusal(const QString& what)
     return { Tr("This is %1, not a language file: nothing was written.").arg(what), {} };
 }
 
+WrittenFile NoBackup(const QString& reason)
+{
+    return { Tr("No backup copy can be made beside the file: %1. Nothing was written.").arg(reason),
+        {} };
+}
+
 QByteArray Native(const QString& path)
 {
     return QFile::encodeName(path);
@@ -81,11 +87,14 @@ WrittenFile WriteInPlace(const QString& target, const QByteArray& bytes)
     const QByteArray old = current.readAll();
     current.close();
     QTemporaryFile backup(target + QStringLiteral(".XXXXXX.backup"));
-    if (!backup.open() || WriteAll(backup.handle(), old) != 0 || fsync(backup.handle()) != 0) {
-        return { Tr("No backup copy can be made beside the file: %1. Nothing was written.")
-                     .arg(backup.errorString()),
-            {} };
-    }
+    if (!backup.open())
+        return NoBackup(backup.errorString());
+    // The copy is written past Qt, so the system's reason is taken from errno, not Qt.
+    int copyError = WriteAll(backup.handle(), old);
+    if (copyError == 0 && fsync(backup.handle()) != 0)
+        copyError = errno;
+    if (copyError != 0)
+        return NoBackup(qt_error_string(copyError));
     const int descriptor = open(Native(target).constData(), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0)
         return Failure(qt_error_string(errno));
@@ -135,25 +144,38 @@ WrittenFile Replace(const QString& target, const QByteArray& bytes, const struct
     return { {}, stamp };
 }
 
-// A pipe with nobody reading it is refused rather than waited on.
 WrittenFile WriteInto(const QString& target, const QByteArray& bytes, bool pipe)
 {
+    const OpenedTarget opened = OpenForWritingInto(target, pipe);
+    if (!opened.Ok())
+        return { opened.Error, {} };
+    return WriteIntoOpened(opened.Descriptor, bytes);
+}
+
+} // namespace
+
+OpenedTarget OpenForWritingInto(const QString& path, bool pipe)
+{
+    // A pipe with nobody reading it is refused rather than waited on.
     const int descriptor
-        = open(Native(target).constData(), O_WRONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
+        = open(Native(path).constData(), O_WRONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
     if (descriptor < 0 && errno == ENXIO)
-        return { Tr("Nothing reads from this pipe: nothing was written."), {} };
+        return { -1, Tr("Nothing reads from this pipe: nothing was written.") };
     if (descriptor < 0)
-        return Failure(qt_error_string(errno));
+        return { -1, Failure(qt_error_string(errno)).Error };
     if (pipe)
         fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return { descriptor, {} };
+}
+
+WrittenFile WriteIntoOpened(int descriptor, const QByteArray& bytes)
+{
     const int error = WriteAll(descriptor, bytes);
     close(descriptor);
     if (error)
         return Failure(qt_error_string(error));
     return {};
 }
-
-} // namespace
 
 WrittenFile WriteFileSafely(const QString& path, const QByteArray& bytes)
 {
@@ -176,4 +198,28 @@ WrittenFile WriteFileSafely(const QString& path, const QByteArray& bytes)
     if (status.st_nlink > 1)
         return WriteInPlace(target, bytes);
     return Replace(target, bytes, &status);
+}
+
+std::optional<QString> WhyNoSaveTo(const QString& path)
+{
+    struct stat status { };
+    if (stat(Native(path).constData(), &status) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return Failure(qt_error_string(errno)).Error;
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (folder.isDir())
+            return std::nullopt;
+        return (folder.exists() ? Tr("%1 is not a folder: nothing was written.")
+                                : Tr("The folder %1 does not exist: nothing was written."))
+            .arg(folder.filePath());
+    }
+    if (S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return Refusal(Tr("a folder")).Error;
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return Refusal(Tr("a device")).Error;
+    if (S_ISFIFO(status.st_mode))
+        return Refusal(Tr("a pipe")).Error;
+    return Refusal(Tr("a socket")).Error;
 }

@@ -2,6 +2,8 @@
 
 #include "filestamp.h"
 
+#include <optional>
+
 struct WrittenFile {
     // Empty when every byte is in the file; otherwise why not, for the user.
     QString Error;
@@ -20,3 +22,20 @@ struct WrittenFile {
 // - a character device or a pipe is written into; a folder, a block device or a socket is
 //   refused.
 WrittenFile WriteFileSafely(const QString& path, const QByteArray& bytes);
+
+// Why a save of a translation may not go to `path`, named for the user, or nothing when it may:
+// a folder, a device, a pipe or a socket stands there, or the folder it would go into is
+// missing. A translation is never written into a device or a pipe, where it would be gone.
+std::optional<QString> WhyNoSaveTo(const QString& path);
+
+// A pipe or a character device opened to be written into, or why it cannot be: a pipe that
+// nobody reads is refused rather than waited on.
+struct OpenedTarget {
+    int Descriptor = -1;
+    QString Error;
+
+    bool Ok() const { return Error.isEmpty(); }
+};
+OpenedTarget OpenForWritingInto(const QString& path, bool pipe);
+// Writes every byte into what OpenForWritingInto opened, and closes it.
+WrittenFile WriteIntoOpened(int descriptor, const QByteArray& bytes);

@@ -150,6 +150,7 @@ private:
     void SaveBtn_Click();
     bool ConfirmConversion();
     void SaveAs();
+    void OfferSaveAs(const QString& path, const QString& reason);
     void Command6_Click();
     void Form_QueryClose(bool& cancel);
     bool ConfirmExit();

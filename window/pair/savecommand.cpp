@@ -3,12 +3,17 @@
 #include "messagebox.h"
 #include "program.h"
 #include "prompt.h"
+#include "safewrite.h"
 
 // Only a save that really wrote the file says so and marks the undo stack clean; a failed one
 // leaves the lines unsaved and any existing file whole.
 void Form1::SaveBtn_Click()
 {
     const QString path = Text2.Text();
+    if (const std::optional<QString> refused = WhyNoSaveTo(path)) {
+        OfferSaveAs(path, *refused);
+        return;
+    }
     if (!MayOverwrite(path))
         return;
     const bool missing = !FileExists(path);
@@ -20,12 +25,7 @@ void Form1::SaveBtn_Click()
         written = WriteLines(path, lines, UnicodeFormatFor(lines, m_table.NewFormat()));
     }
     if (!written.Ok()) {
-        if (m_messages.Choose(this,
-                Prompt({ QStringLiteral("File not saved:"), path, written.Error }),
-                MessageBox::Critical, QStringLiteral("Error!"), { tr("Save as\u2026"), tr("OK") },
-                1)
-            == 0)
-            SaveAs();
+        OfferSaveAs(path, written.Error);
         return;
     }
     // Known before the message box runs its event loop, so the watch takes it for our own.
@@ -48,6 +48,15 @@ void Form1::SaveBtn_Click()
     // Editing goes on where it was.
     if (Text4.Enabled())
         Text4.SetFocus();
+}
+
+// A save that wrote nothing says why and offers another place.
+void Form1::OfferSaveAs(const QString& path, const QString& reason)
+{
+    if (m_messages.Choose(this, Prompt({ QStringLiteral("File not saved:"), path, reason }),
+            MessageBox::Critical, QStringLiteral("Error!"), { tr("Save as\u2026"), tr("OK") }, 1)
+        == 0)
+        SaveAs();
 }
 
 // The file's encoding is never changed behind the user's back: a save that cannot keep it asks.
