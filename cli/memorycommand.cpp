@@ -86,7 +86,8 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Argu
     if (parser.isSet(QStringLiteral("output")) && parser.isSet(QStringLiteral("in-place")))
         return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
     TranslationTable table;
-    if (!SayFailures(Load(table, files.at(0), files.at(1), MissingTranslation::Fails)))
+    if (!SayFailures(Load(
+            table, files.at(0), files.at(1), MissingTranslation::Fails, {}, PairLayout::ByKey)))
         return Failed;
     const QStringList waiting = UntranslatedValues(table);
     const QList<FilledLine> fills = ExactFills(table,
