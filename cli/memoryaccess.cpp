@@ -17,7 +17,7 @@ std::unique_ptr<TranslationMemory> OpenMemoryOrSay(const QCommandLineParser& par
               << Qt::endl;
     }
     auto memory = std::make_unique<TranslationMemory>();
-    if (const std::optional<QString> failed = memory->Open(location)) {
+    if (const TranslationMemory::OpenFailure failed = memory->Open(location)) {
         Err() << "quillomat-cli: error: " << *failed << Qt::endl;
         return nullptr;
     }

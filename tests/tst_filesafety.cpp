@@ -194,16 +194,19 @@ void FileSafetyTest::oneWindowPerPair()
 void FileSafetyTest::bringsBackEditsAfterCrash_data()
 {
     QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("undone");
     QTest::addColumn<bool>("broughtBack");
 
-    QTest::newRow("brought back by default") << QList<int>() << true;
-    QTest::newRow("discarded") << QList<int> { 1 } << false;
+    QTest::newRow("brought back by default") << QList<int>() << false << true;
+    QTest::newRow("discarded") << QList<int> { 1 } << false << false;
+    QTest::newRow("brought back, then undone in one step") << QList<int>() << true << false;
 }
 
 // A window that ends without a word (a crash, kill -9) leaves its edits in the recovery file.
 void FileSafetyTest::bringsBackEditsAfterCrash()
 {
     QFETCH(QList<int>, answers);
+    QFETCH(bool, undone);
     QFETCH(bool, broughtBack);
 
     FormFixture fixture;
@@ -221,6 +224,8 @@ void FileSafetyTest::bringsBackEditsAfterCrash()
     form.Text1.SetText(fixture.Path(QStringLiteral("Language.ini")));
     form.Text2.SetText(fixture.Path(QStringLiteral("Language.ini.New")));
     fixture.Click(form.Command4.Widget());
+    if (undone)
+        QTest::keyClick(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier);
 
     QCOMPARE(Titles(fixture.Messages), QStringList { QStringLiteral("Unsaved changes") });
     QVERIFY2(

@@ -90,10 +90,10 @@ void KeyboardTest::keySequences_data()
     QTest::newRow("Ctrl+Z takes back the box's own edit first")
         << 1 << Events({}, { { Qt::Key_B, C }, { Qt::Key_Z, C } }) << QStringList() << 1 << "Hallo"
         << "Title=Hallo" << false;
-    QTest::newRow("Ctrl+Z after a commit undoes it")
+    QTest::newRow("Ctrl+Z after a commit undoes it, back to the loaded lines")
         << 1 << Events(QStringLiteral("Moin"), { { Qt::Key_Return, N }, { Qt::Key_Z, C } })
         << QStringList() << 2 << "Open file"
-        << "Title=Hallo" << true;
+        << "Title=Hallo" << false;
     QTest::newRow("Ctrl+Shift+Z redoes it")
         << 1
         << Events(QStringLiteral("Moin"),

@@ -19,7 +19,7 @@ void VerifyLinesUp(const QStringList& original, const QStringList& synced)
     table.NewLines().Assign(synced);
     for (int i = 0; i < original.size(); ++i) {
         if (ParseIniLine(original.at(i)).Kind == IniLineKind::Key)
-            QVERIFY2(table.KeyMatches(i), qPrintable(synced.at(i)));
+            QVERIFY2(table.KeyPartMatches(i), qPrintable(synced.at(i)));
     }
     QCOMPARE(CountProgress(table).KeysDiffer, 0);
 }

@@ -15,6 +15,13 @@ QString MarkerLetters(const TranslationTable& table)
     return markers;
 }
 
+// Commits as the window does: the line a value makes, written into the table.
+bool Commit(TranslationTable& table, int row, const QString& value)
+{
+    const std::optional<QString> line = table.CommittedLine(row, value);
+    return line && table.CommitLine(row, *line);
+}
+
 QString EditableLetters(const TranslationTable& table)
 {
     QString letters;
@@ -149,7 +156,7 @@ void TableByKeyTest::commits()
     TranslationTable table;
     table.PairLines({ "[A]", "Open=Open", "New=New", "Quit=Quit", "[B]", "Help=Help" },
         { "; mine", "[A]", "Open = Öffnen", "Quit=Ende", "Old=Alt" });
-    QTEST(table.CommitValue(row, value), "changed");
+    QTEST(Commit(table, row, value), "changed");
     QTEST(table.EditedTranslation().Lines, "saved");
 }
 
@@ -160,7 +167,7 @@ void TableByKeyTest::takesBackAnEdit()
     TranslationTable table;
     table.PairLines({ "[A]", "Open=Open", "Quit=Quit" }, translation);
     const QString before = table.NewLines().Line(1);
-    QVERIFY(table.CommitValue(1, QStringLiteral("Öffnen")));
+    QVERIFY(Commit(table, 1, QStringLiteral("Öffnen")));
     QCOMPARE(table.CurrentProgress().MissingKeys, 0);
     QCOMPARE(table.EditedTranslation().Lines, QStringList({ "[A]", "Open=Öffnen", "Quit=Ende" }));
     QVERIFY(table.NewLines().SetLine(1, before));
@@ -173,13 +180,13 @@ void TableByKeyTest::goesOnFromWhatWasSaved()
 {
     TranslationTable table;
     table.PairLines({ "[A]", "Open=Open", "Quit=Quit" }, { "; mine", "[A]", "Quit=Ende" });
-    QVERIFY(table.CommitValue(1, QStringLiteral("Öffnen")));
+    QVERIFY(Commit(table, 1, QStringLiteral("Öffnen")));
     const EditedLines saved = table.EditedTranslation();
     QCOMPARE(saved.ReadLine, QVector<int>({ 0, 1, -1, 2 }));
     const QStringList rows = table.NewLines().Lines();
     table.TakeSaved(saved.Lines);
     QCOMPARE(table.NewLines().Lines(), rows);
-    QVERIFY(table.CommitValue(2, QStringLiteral("Schluss")));
+    QVERIFY(Commit(table, 2, QStringLiteral("Schluss")));
     const EditedLines again = table.EditedTranslation();
     QCOMPARE(again.Lines, QStringList({ "; mine", "[A]", "Open=Öffnen", "Quit=Schluss" }));
     QCOMPARE(again.ReadLine, QVector<int>({ 0, 1, 2, 3 }));

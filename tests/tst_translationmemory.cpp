@@ -174,12 +174,16 @@ void TranslationMemoryTest::upgradesAMemoryWithoutTrigramCounts()
             std::nullopt);
     }
     QVERIFY(RunBehindTheMemory(m_path,
-        { QStringLiteral("DROP TABLE trigram_units"), QStringLiteral("PRAGMA user_version = 1") }));
+        { QStringLiteral("DROP TABLE trigram_units"),
+            QStringLiteral("CREATE VIRTUAL TABLE units_vocab USING fts5vocab(units_fts, 'row')"),
+            QStringLiteral("PRAGMA user_version = 1") }));
     TranslationMemory memory;
     QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
     QCOMPARE(Lines(memory.Lookup(
                  QStringLiteral("Open the files"), { QStringLiteral("en"), QStringLiteral("de") })),
         QStringList { "92 Datei öffnen" });
+    // The index's vocabulary, which the counts replaced, is gone.
+    QVERIFY(!RunBehindTheMemory(m_path, { QStringLiteral("SELECT * FROM units_vocab") }));
 }
 
 void TranslationMemoryTest::keepsEachUnitOnce()

@@ -1,6 +1,5 @@
 #include "translationtable.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 class TranslationTableTest : public QObject {
@@ -11,8 +10,6 @@ private slots:
     void viewsEntry();
     void commitsValue_data();
     void commitsValue();
-    void commitKeepsModifiedWhenNothingChanges();
-    void modifiedSignalsOnlyFlips();
     void readsEmptyTextOutsideList();
     void clearingEmpties();
     void holdsAtMostMaxLines();
@@ -33,6 +30,13 @@ void Fill(TranslationTable& table, const QStringList& original, const QStringLis
 {
     table.OriginalLines().Assign(original);
     table.NewLines().Assign(translated);
+}
+
+// A commit as the window makes one: the line it would give, then written; true when it changed.
+bool Commit(TranslationTable& table, int index, const QString& value)
+{
+    const std::optional<QString> line = table.CommittedLine(index, value);
+    return line && table.CommitLine(index, *line);
 }
 
 } // namespace
@@ -192,32 +196,10 @@ void TranslationTableTest::commitsValue()
 
     TranslationTable table;
     Fill(table, { QStringLiteral("[Head]"), original }, { QStringLiteral("[Kopf]"), translated });
-    QCOMPARE(table.CommitValue(1, value), changed);
+    QCOMPARE(Commit(table, 1, value), changed);
     QCOMPARE(table.NewLines().Line(1), storedLine);
-    QCOMPARE(table.Modified(), changed);
     QCOMPARE(table.NewLines().Line(0), QStringLiteral("[Kopf]"));
     QCOMPARE(table.OriginalLines().Line(1), original);
-}
-
-void TranslationTableTest::commitKeepsModifiedWhenNothingChanges()
-{
-    TranslationTable table;
-    Fill(table, { QStringLiteral("K=a") }, { QStringLiteral("K=a") });
-    QVERIFY(table.CommitValue(0, QStringLiteral("b")));
-    QVERIFY(table.CommitValue(0, QStringLiteral("a")));
-    QVERIFY(!table.CommitValue(0, QStringLiteral("a")));
-    QVERIFY(table.Modified());
-}
-
-void TranslationTableTest::modifiedSignalsOnlyFlips()
-{
-    TranslationTable table;
-    QSignalSpy spy(&table, &TranslationTable::ModifiedChanged);
-    table.SetModified(false);
-    table.SetModified(true);
-    table.SetModified(true);
-    table.SetModified(false);
-    QCOMPARE(spy.count(), 2);
 }
 
 void TranslationTableTest::readsEmptyTextOutsideList()
@@ -272,9 +254,8 @@ void TranslationTableTest::listsOfDifferentLength()
     QVERIFY(beyondNew.Editable);
 
     Fill(table, { QStringLiteral("a=1") }, { QStringLiteral("a=x"), QStringLiteral("b=y") });
-    QVERIFY(!table.CommitValue(1, QStringLiteral("z")));
+    QVERIFY(!Commit(table, 1, QStringLiteral("z")));
     QCOMPARE(table.NewLines().Line(1), QStringLiteral("b=y"));
-    QVERIFY(!table.Modified());
 }
 
 void TranslationTableTest::marksWhatNeedsWork_data()
@@ -386,9 +367,9 @@ void TranslationTableTest::marksChangedOriginalUntilEdited()
     QCOMPARE(table.PreviousOriginalValue(1), QStringLiteral("Open"));
     QCOMPARE(table.MarkerOf(2), LineMarker::None);
 
-    QVERIFY(!table.CommitValue(1, QStringLiteral("Öffnen")));
+    QVERIFY(!Commit(table, 1, QStringLiteral("Öffnen")));
     QCOMPARE(table.MarkerOf(1), LineMarker::OriginalChanged);
-    QVERIFY(table.CommitValue(1, QStringLiteral("Datei öffnen")));
+    QVERIFY(Commit(table, 1, QStringLiteral("Datei öffnen")));
     QCOMPARE(table.MarkerOf(1), LineMarker::None);
 }
 

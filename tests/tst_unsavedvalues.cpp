@@ -10,6 +10,13 @@ const QStringList Original { "[A]", "Open=Open", "Save=Save", "Quit=Quit" };
 // Saved without the key Quit; the window then stored two values, one of them for Quit.
 const QStringList Saved { "[A]", "Open=Öffnen", "Save=Save" };
 
+// Commits as the window does: the line a value makes, written into the table.
+bool Commit(TranslationTable& table, int row, const QString& value)
+{
+    const std::optional<QString> line = table.CommittedLine(row, value);
+    return line && table.CommitLine(row, *line);
+}
+
 } // namespace
 
 class UnsavedValuesTest : public QObject {
@@ -53,8 +60,8 @@ void UnsavedValuesTest::putsBackByKey()
     TranslationTable edited;
     edited.PairLines(Original, Saved);
     const QStringList savedRows = edited.NewLines().Lines();
-    QVERIFY(edited.CommitValue(2, QStringLiteral("Speichern")));
-    QVERIFY(edited.CommitValue(3, QStringLiteral("Beenden")));
+    QVERIFY(Commit(edited, 2, QStringLiteral("Speichern")));
+    QVERIFY(Commit(edited, 3, QStringLiteral("Beenden")));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("recovery.json"));
     UnsavedEdits kept;

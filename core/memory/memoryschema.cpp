@@ -34,7 +34,6 @@ const QStringList CommonTables {
 const QStringList FileIndex {
     QStringLiteral("CREATE VIRTUAL TABLE units_fts USING fts5(original, content='units',"
                    " content_rowid='id', tokenize='trigram', detail='none')"),
-    QStringLiteral("CREATE VIRTUAL TABLE units_vocab USING fts5vocab(units_fts, 'row')"),
     QStringLiteral("CREATE TRIGGER units_added AFTER INSERT ON units BEGIN"
                    " INSERT INTO units_fts (rowid, original) VALUES (new.id, new.original); END"),
     QStringLiteral("CREATE TRIGGER units_removed AFTER DELETE ON units BEGIN"
@@ -45,6 +44,11 @@ const QStringList FileIndex {
 const QStringList FileTrigramCounts {
     QStringLiteral("CREATE TABLE trigram_units (trigram INTEGER PRIMARY KEY,"
                    " units INTEGER NOT NULL)"),
+};
+
+// Version 1 made a vocabulary of the index that the trigram counts replaced.
+const QStringList FileDropVocabulary {
+    QStringLiteral("DROP TABLE IF EXISTS units_vocab"),
 };
 
 const QStringList ServerIndex {
@@ -100,6 +104,8 @@ std::optional<QString> Upgrade(QSqlDatabase& database, bool server, int version)
         if (!failed)
             failed = RecountTrigrams(database);
     }
+    if (!failed && version < 3 && !server)
+        failed = Run(database, FileDropVocabulary, server);
     if (!failed)
         failed = Run(database, { VersionStatement(server) }, server);
     return failed;

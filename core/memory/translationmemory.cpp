@@ -86,7 +86,7 @@ TranslationMemory::~TranslationMemory()
     }
 }
 
-std::optional<QString> TranslationMemory::Open(const MemoryLocation& location)
+TranslationMemory::OpenFailure TranslationMemory::Open(const MemoryLocation& location)
 {
     m_location = location;
     const QString driver

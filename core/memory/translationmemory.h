@@ -23,8 +23,10 @@ public:
     TranslationMemory(const TranslationMemory&) = delete;
     TranslationMemory& operator=(const TranslationMemory&) = delete;
 
-    // Opens the memory, creating it on first use; the reason when it cannot.
-    std::optional<QString> Open(const MemoryLocation& location);
+    // Why a memory could not be opened; nothing when it was.
+    using OpenFailure = std::optional<QString>;
+    // Opens the memory, creating it on first use.
+    OpenFailure Open(const MemoryLocation& location);
     bool IsOpen() const;
     // The file or the server address, fit to show: no password.
     const QString& Address() const { return m_location.Address; }

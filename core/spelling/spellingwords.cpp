@@ -136,7 +136,7 @@ QList<SpellingWord> SpellingWords(QStringView text, QChar::Script script)
         const qsizetype start = reading.Origin.at(span.Start);
         const qsizetype end = reading.Origin.at(span.End - 1) + 1;
         return SpellingWord { start, end - start,
-            reading.Text.sliced(span.Start, span.End - span.Start) };
+            reading.Text.sliced(span.Start, span.End - span.Start), {} };
     };
     QList<SpellingWord> words;
     for (const Compound& compound : Compounds(reading.Text)) {

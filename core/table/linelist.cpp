@@ -28,7 +28,7 @@ void LineList::RefreshLine(int index)
     if (!Contains(index))
         return;
     const QModelIndex changed = createIndex(index, 0);
-    emit dataChanged(changed, changed, { Qt::ForegroundRole, Qt::BackgroundRole });
+    emit dataChanged(changed, changed, { MarkerRole });
 }
 
 bool LineList::Append(const QString& text)

@@ -23,7 +23,9 @@ public:
     const QStringList& Lines() const { return m_lines; }
 
     bool SetLine(int index, const QString& text);
-    // Tells the views that line `index` looks different although its text is the same.
+    // The role a change of a line's marker is told in: the views paint each marker their own way.
+    static constexpr int MarkerRole = Qt::UserRole;
+    // Tells the views that line `index` has another marker although its text is the same.
     void RefreshLine(int index);
     bool Append(const QString& text);
     // Replaces every line at once; refused when there are more than MaxLines.

@@ -77,23 +77,27 @@ EntryView TranslationTable::ViewEntry(int index) const
     return { pair.OriginalValue().toString(), pair.NewValue().toString(), true };
 }
 
-bool TranslationTable::CommitValue(int index, const QString& value)
+std::optional<QString> TranslationTable::CommittedLine(int index, const QString& value) const
 {
     const LinePair pair = PairAt(index);
     const bool ownLine = m_rows.OwnLine(index);
     if ((pair.Split == 0 && !ownLine) || pair.Row == RowKind::OriginalOnly
         || (!pair.SameKey && pair.NewValue() == value))
-        return false;
+        return std::nullopt;
     const bool ownKeyPart = ownLine || (pair.HasValues && !pair.KeyMatches);
     const QString candidate
         = (ownKeyPart ? pair.New.first(pair.NewSplit) : pair.Original.first(pair.Split)).toString()
         + value;
     if (candidate == pair.New)
-        return false;
-    if (!m_newLines.SetLine(index, candidate))
+        return std::nullopt;
+    return candidate;
+}
+
+bool TranslationTable::CommitLine(int index, const QString& line)
+{
+    if (!m_newLines.SetLine(index, line))
         return false;
     m_previousOriginals.remove(index);
-    SetModified(true);
     return true;
 }
 
@@ -251,11 +255,11 @@ void TranslationTable::RepaintMarkers()
 {
     if (m_newLines.Count() > 0) {
         emit m_newLines.dataChanged(m_newLines.index(0), m_newLines.index(m_newLines.Count() - 1),
-            { Qt::ForegroundRole, Qt::BackgroundRole });
+            { LineList::MarkerRole });
     }
 }
 
-bool TranslationTable::KeyMatches(int index) const
+bool TranslationTable::KeyPartMatches(int index) const
 {
     return PairAt(index).KeyMatches;
 }
@@ -403,12 +407,4 @@ void TranslationTable::CheckAllLines()
     m_lineProgress.clear();
     m_progress = {};
     CheckLines(0, EntryCount() - 1);
-}
-
-void TranslationTable::SetModified(bool modified)
-{
-    if (modified == m_modified)
-        return;
-    m_modified = modified;
-    emit ModifiedChanged(modified);
 }

@@ -117,17 +117,24 @@ public:
     int SplitPosition(int index) const;
     QString KeyPart(int index) const;
     EntryView ViewEntry(int index) const;
-    // Writes the key part of original line `index` followed by `value` into new line `index`;
-    // true when that changed the line. A line of the same key that does not line up keeps its own
-    // key part, blanks and all; a line of another key is left alone while its value is unchanged.
-    bool CommitValue(int index, const QString& value);
+    // The new line `index` that committing `value` makes: the key part of original line `index`
+    // followed by `value`; nothing when that would not change the line. A line of the same key
+    // that does not line up keeps its own key part, blanks and all; a line of another key is left
+    // alone while its value is unchanged.
+    std::optional<QString> CommittedLine(int index, const QString& value) const;
+    // Writes a committed line into new line `index`: its value has been looked at, so the mark
+    // of an original changed since goes.
+    bool CommitLine(int index, const QString& line);
     // The key new line `index` holds when committing `value` would write the original's key
     // over it, so that the caller can ask first; nothing when the keys are the same, the value is
     // unchanged or the line holds no text.
     std::optional<QString> KeyReplacedByCommit(int index, const QString& value) const;
     LinePair PairAt(int index) const;
     LineMarker MarkerOf(int index) const;
-    bool KeyMatches(int index) const;
+    // The new line's key part is the original's, blanks and all: the lines line up exactly.
+    bool KeyPartMatches(int index) const;
+    // The lines hold different keys (their names, without the blanks around them); not the
+    // negation of the above, which also tells the blanks apart.
     bool KeyDiffers(int index) const;
     // An entry whose value is still the original one; an empty original value needs nothing.
     bool NotTranslated(int index) const;
@@ -171,11 +178,7 @@ public:
     const FileFormat& NewFormat() const { return m_newFormat; }
     void SetNewFormat(const FileFormat& format);
 
-    bool Modified() const { return m_modified; }
-    void SetModified(bool modified);
-
 signals:
-    void ModifiedChanged(bool modified);
     void ProgressChanged();
 
 private:
@@ -191,7 +194,6 @@ private:
     LineList m_newLines;
     PairRows m_rows;
     bool m_layingOutRows = false;
-    bool m_modified = false;
     FileFormat m_newFormat;
     SameOnPurposeMarks m_sameOnPurpose;
     QVector<bool> m_sameOnPurposeLines;

@@ -26,11 +26,11 @@ void Form1::PairChangedOnDisk(const QString& path, const FileStamp& now)
                                : tr("Another program deleted %1.").arg(name));
         if (translation) {
             known = now;
-            m_table.SetModified(true);
+            m_undo.resetClean();
         }
         return;
     }
-    const bool unsaved = m_table.Modified() || Text4.Text() != m_shownValue;
+    const bool unsaved = !m_undo.isClean() || Text4.Text() != m_shownValue;
     if (unsaved
         && m_messages.Choose(this,
                Prompt({ tr("Another program changed %1.").arg(path),
@@ -53,7 +53,6 @@ void Form1::ReloadPair()
     const FileFormat& format = m_table.NewFormat();
     if (!LoadFiles(format.ChosenByUser ? format.Encoding : QByteArray()))
         return;
-    m_table.SetModified(false);
     if (line >= 0)
         List1.SetSelected(line);
 }

@@ -8,7 +8,7 @@
 // wrong. Unsaved edits would be lost, so the user is asked first.
 void Form1::ReopenWithEncoding()
 {
-    if (m_table.Modified()
+    if (!m_undo.isClean()
         && Message(Prompt({ tr("Not saved! Reopen the files and drop the changes?") }),
                MessageBox::OkCancel | MessageBox::Exclamation | MessageBox::DefaultCancel,
                tr("Reopen"))
@@ -19,8 +19,7 @@ void Form1::ReopenWithEncoding()
     if (!chosen || chosen->isEmpty())
         return;
     DiscardUnsavedEdits();
-    if (LoadFiles(*chosen))
-        m_table.SetModified(false);
+    LoadFiles(*chosen);
 }
 
 // Every encoding, each marked by whether it reads both files exactly.

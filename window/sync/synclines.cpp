@@ -1,8 +1,8 @@
 #include "form1.h"
 #include "languagefile.h"
+#include "linesreplaced.h"
 #include "prompt.h"
 #include "syncbykey.h"
-#include "syncchange.h"
 
 // Lays the translation out like the original again, pairing lines by key, once the user has seen
 // what would change. Only List2 changes: the file stays whole on disk until Save.
@@ -65,8 +65,8 @@ void Form1::ApplySync(const SyncResult& synced)
     if (synced.Lines == m_table.NewLines().Lines())
         return;
     const int shown = List1.Selected();
-    m_undo.push(new SyncChange(
-        m_table, synced.Lines, SyncedFormat(synced, m_originalFormat, m_table.NewFormat())));
+    m_undo.push(new LinesReplaced(m_table, synced.Lines,
+        SyncedFormat(synced, m_originalFormat, m_table.NewFormat()), tr("Line up by key")));
     List2.SetSelected(shown);
     ShowEntry(List1.Selected());
     ShowFormats();

@@ -17,10 +17,9 @@ void Form1::UseOriginalValue()
 void Form1::SetLineUndoably(int index, const QString& text)
 {
     const QString before = List2.Line(index);
-    if (index < 0 || before == text || !m_table.NewLines().SetLine(index, text))
+    if (index < 0 || index >= List2.Count() || before == text)
         return;
-    m_table.SetModified(true);
-    m_undo.push(new LineChange(m_table, index, before, text));
+    m_undo.push(new LineChange(m_table, index, before, text, LineChange::Replace));
     ShownLineChanged(index);
 }
 

@@ -134,9 +134,8 @@ private:
     QString MemoryStatus() const;
     void ShowSuggestions();
     void UseSuggestion(int index);
-    void UseSuggestion1();
-    void UseSuggestion2();
-    void UseSuggestion3();
+    // A suggestion by its place in the list, for the command table's rows.
+    template <int Index> void UseSuggestionAt() { UseSuggestion(Index); }
     class TranslationMemory* OpenMemoryOrSay();
     void FillFromMemory();
     void ToggleSameOnPurpose();

@@ -211,13 +211,15 @@ void Form1::ConnectEvents()
         [this](int index, const QPoint& at) { ShowListMenu(List1, index, at); });
     connect(&List2, &ListBox::MenuRequested, this,
         [this](int index, const QPoint& at) { ShowListMenu(List2, index, at); });
-    // The modified flag and the enabled state of SaveBtn are one.
-    connect(&m_table, &TranslationTable::ModifiedChanged, &SaveBtn, &Button::SetEnabled);
+    // SaveBtn is enabled while the undo stack is away from its clean state, the lines as loaded or
+    // saved.
+    connect(&m_undo, &QUndoStack::cleanChanged, this,
+        [this](bool clean) { SaveBtn.SetEnabled(!clean); });
     connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);
     connect(&m_memory, &WindowMemory::SuggestionsFound, this, &Form1::ShowSuggestionsFound);
     connect(&m_guard.Watch, &FileWatch::Changed, this, &Form1::PairChangedOnDisk);
-    // Unsaved edits are kept at every change of a line, and a few seconds after the last key.
-    connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::KeepUnsavedEdits);
+    // Unsaved edits are kept at every step on the undo stack, and a few seconds after the last key.
+    connect(&m_undo, &QUndoStack::indexChanged, this, &Form1::KeepUnsavedEdits);
     m_guard.RecoveryDelay.setSingleShot(true);
     m_guard.RecoveryDelay.setInterval(3000);
     connect(&Text4, &TextBox::KeyPress, &m_guard.RecoveryDelay, qOverload<>(&QTimer::start));

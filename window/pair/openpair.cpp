@@ -8,14 +8,14 @@
 bool Form1::ConfirmSwitchPair()
 {
     CommitEdit();
-    if (!m_table.Modified())
+    if (m_undo.isClean())
         return true;
     const int answer = Message(Prompt({ tr("Not saved! Save the changes before opening another "
                                            "file?") }),
         MessageBox::SaveDiscardCancel | MessageBox::Exclamation, tr("Open"));
     if (answer == MessageBox::Save)
         SaveBtn_Click();
-    return (answer == MessageBox::Save && !m_table.Modified()) || answer == MessageBox::Discard;
+    return (answer == MessageBox::Save && m_undo.isClean()) || answer == MessageBox::Discard;
 }
 
 std::optional<QString> Form1::PickFileForPair(const QString& startPath)
@@ -53,10 +53,8 @@ void Form1::SwitchPair()
 {
     if (!List1.Enabled())
         return;
-    if (LoadFiles({})) {
-        m_table.SetModified(false);
+    if (LoadFiles({}))
         OfferLineUp();
-    }
 }
 
 // A translation the user named follows its original; any other original has its ".New" file.

@@ -24,7 +24,7 @@ public:
     void Open(const MemoryLocation& location)
     {
         m_memory = std::make_unique<TranslationMemory>();
-        if (m_memory->Open(location))
+        if (const TranslationMemory::OpenFailure failed = m_memory->Open(location))
             m_memory.reset();
     }
 
@@ -134,7 +134,7 @@ TranslationMemory* WindowMemory::Open(QString& failure)
 {
     if (!m_memory) {
         auto memory = std::make_unique<TranslationMemory>();
-        if (const std::optional<QString> failed
+        if (const TranslationMemory::OpenFailure failed
             = memory->Open(ParseMemoryLocation(SavedLocation()))) {
             failure = *failed;
             return nullptr;

@@ -3,11 +3,12 @@
 #include "translationtable.h"
 
 LineChange::LineChange(
-    TranslationTable& table, int index, const QString& before, const QString& after)
+    TranslationTable& table, int index, const QString& before, const QString& after, Kind kind)
     : m_table(table)
     , m_index(index)
     , m_before(before)
     , m_after(after)
+    , m_kind(kind)
 {
     setText(QObject::tr("Change line %1").arg(index + 1));
 }
@@ -15,15 +16,12 @@ LineChange::LineChange(
 void LineChange::undo()
 {
     m_table.NewLines().SetLine(m_index, m_before);
-    m_table.SetModified(true);
 }
 
 void LineChange::redo()
 {
-    if (m_done) {
-        m_done = false;
-        return;
-    }
-    m_table.NewLines().SetLine(m_index, m_after);
-    m_table.SetModified(true);
+    if (m_kind == Commit)
+        m_table.CommitLine(m_index, m_after);
+    else
+        m_table.NewLines().SetLine(m_index, m_after);
 }

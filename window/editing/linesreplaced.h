@@ -7,11 +7,12 @@
 
 class TranslationTable;
 
-// The new lines replaced by a sync, all at once, with the format they are saved in: one step to
-// undo and redo.
-class SyncChange : public QUndoCommand {
+// The new lines replaced all at once, with the format they are saved in, by a sync or by
+// unsaved changes brought back: one step to undo and redo.
+class LinesReplaced : public QUndoCommand {
 public:
-    SyncChange(TranslationTable& table, const QStringList& lines, const FileFormat& format);
+    LinesReplaced(TranslationTable& table, const QStringList& lines, const FileFormat& format,
+        const QString& text);
 
     void undo() override;
     void redo() override;

@@ -4,8 +4,8 @@
 #include "program.h"
 #include "prompt.h"
 
-// Only a save that really wrote the file says so and clears the modified flag; a failed one
-// leaves the flag set and any existing file whole.
+// Only a save that really wrote the file says so and marks the undo stack clean; a failed one
+// leaves the lines unsaved and any existing file whole.
 void Form1::SaveBtn_Click()
 {
     const QString path = Text2.Text();
@@ -44,7 +44,7 @@ void Form1::SaveBtn_Click()
     RememberSaved();
     Text2.SetEnabled(false);
     Text1.SetEnabled(true);
-    m_table.SetModified(false);
+    m_undo.setClean();
     // Editing goes on where it was.
     if (Text4.Enabled())
         Text4.SetFocus();
@@ -78,7 +78,7 @@ void Form1::Form_QueryClose(bool& cancel)
 
 bool Form1::ConfirmExit()
 {
-    return !m_table.Modified()
+    return m_undo.isClean()
         || Message(
                QStringLiteral("Not saved! Exit?"), MessageBox::OkCancel, QStringLiteral("Save?"))
         != MessageBox::Cancel;

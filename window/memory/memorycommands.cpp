@@ -53,21 +53,6 @@ void Form1::UseSuggestion(int index)
         Text4.ReplaceText(found.at(index).Unit.Translation);
 }
 
-void Form1::UseSuggestion1()
-{
-    UseSuggestion(0);
-}
-
-void Form1::UseSuggestion2()
-{
-    UseSuggestion(1);
-}
-
-void Form1::UseSuggestion3()
-{
-    UseSuggestion(2);
-}
-
 TranslationMemory* Form1::OpenMemoryOrSay()
 {
     QString failure;

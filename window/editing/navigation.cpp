@@ -34,10 +34,12 @@ void Form1::CommitEdit()
         Text4.SetText(m_shownValue);
         return;
     }
-    const QString before = List2.Line(m_shownEntry);
-    if (m_table.CommitValue(m_shownEntry, Text4.Text()))
-        m_undo.push(new LineChange(m_table, m_shownEntry, before, List2.Line(m_shownEntry)));
+    // Stored before the push: the recovery file written on it keeps the committed line as is.
     m_shownValue = Text4.Text();
+    if (const std::optional<QString> line = m_table.CommittedLine(m_shownEntry, m_shownValue)) {
+        m_undo.push(new LineChange(
+            m_table, m_shownEntry, List2.Line(m_shownEntry), *line, LineChange::Commit));
+    }
 }
 
 void Form1::Command1_Click()

@@ -7,10 +7,16 @@
 #include <QAction>
 #include <utility>
 
+// A Load over unsaved edits drops them but leaves the pair unsaved: Save stays enabled and EXIT
+// still asks.
 void Form1::Command4_Click()
 {
-    if (LoadFiles({}))
-        OfferLineUp();
+    const bool unsaved = !m_undo.isClean();
+    if (!LoadFiles({}))
+        return;
+    if (unsaved)
+        m_undo.resetClean();
+    OfferLineUp();
 }
 
 // Both files are read completely before the lists change: a file that cannot be read, or that
@@ -49,8 +55,8 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     PrepareMemory(Text1.Text(), Text2.Text());
     ShowChangedOriginals();
     ShowFormats();
-    m_undo.clear();
     m_savedLines = m_table.NewLines().Lines();
+    m_undo.clear();
     m_spelling->Begin(Text1.Text(), Text2.Text());
 
     if (List2.Count() != List1.Count()) {

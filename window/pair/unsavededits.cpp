@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "linesreplaced.h"
 #include "prompt.h"
 #include "recoveryfile.h"
 
@@ -54,11 +55,8 @@ void Form1::OfferRecovery()
         DiscardUnsavedEdits();
         return;
     }
-    {
-        const TranslationTable::CheckBatch oneCheck(m_table);
-        m_table.NewLines().Assign(WithEdits(m_savedLines, *kept));
-    }
-    m_table.SetModified(true);
+    m_undo.push(new LinesReplaced(m_table, WithEdits(m_savedLines, *kept), m_table.NewFormat(),
+        tr("Bring back unsaved changes")));
     List2.SetSelected(List1.Selected());
     ShowEntry(List1.Selected());
 }

@@ -1,31 +1,31 @@
-#include "syncchange.h"
+#include "linesreplaced.h"
 
 #include "translationtable.h"
 
-SyncChange::SyncChange(TranslationTable& table, const QStringList& lines, const FileFormat& format)
+LinesReplaced::LinesReplaced(TranslationTable& table, const QStringList& lines,
+    const FileFormat& format, const QString& text)
     : m_table(table)
     , m_before(table.NewLines().Lines())
     , m_formatBefore(table.NewFormat())
     , m_after(lines)
     , m_formatAfter(format)
 {
-    setText(QObject::tr("Line up by key"));
+    setText(text);
 }
 
-void SyncChange::undo()
+void LinesReplaced::undo()
 {
     Put(m_before, m_formatBefore);
 }
 
-void SyncChange::redo()
+void LinesReplaced::redo()
 {
     Put(m_after, m_formatAfter);
 }
 
-void SyncChange::Put(const QStringList& lines, const FileFormat& format)
+void LinesReplaced::Put(const QStringList& lines, const FileFormat& format)
 {
     const TranslationTable::CheckBatch oneCheck(m_table);
     m_table.SetNewFormat(format);
     m_table.NewLines().Assign(lines);
-    m_table.SetModified(true);
 }
