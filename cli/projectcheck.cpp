@@ -67,7 +67,9 @@ FileCheck CheckFile(
 {
     FileCheck check { translationPath, {}, {}, {} };
     TranslationTable table;
-    check.Failures = Load(table, originalPath, translationPath, MissingTranslation::Fails).Failures;
+    check.Failures = Load(
+        table, originalPath, translationPath, MissingTranslation::Fails, {}, PairLayout::ByKey)
+                         .Failures;
     if (!check.Failures.isEmpty())
         return check;
     if (options.PreviousOriginal) {

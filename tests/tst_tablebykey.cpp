@@ -15,6 +15,13 @@ QString MarkerLetters(const TranslationTable& table)
     return markers;
 }
 
+// Commits as the window does: the line a value makes, written into the table.
+bool Commit(TranslationTable& table, int row, const QString& value)
+{
+    const std::optional<QString> line = table.CommittedLine(row, value);
+    return line && table.CommitLine(row, *line);
+}
+
 QString EditableLetters(const TranslationTable& table)
 {
     QString letters;

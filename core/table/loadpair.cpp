@@ -21,7 +21,7 @@ std::optional<ReadResult> ReadPairFile(
 }
 
 LoadResult Load(TranslationTable& table, const QString& originalPath, const QString& newPath,
-    MissingTranslation missing, const QByteArray& encoding)
+    MissingTranslation missing, const QByteArray& encoding, PairLayout layout)
 {
     LoadResult result;
     const std::optional<ReadResult> original
@@ -39,6 +39,11 @@ LoadResult Load(TranslationTable& table, const QString& originalPath, const QStr
         result.TranslationStamp = translation->Stamp;
     const TranslationTable::CheckBatch oneCheck(table);
     table.SetNewFormat(translation->Format);
-    table.PairLines(original->Lines, translation->Lines);
+    if (layout == PairLayout::ByKey) {
+        table.PairLines(original->Lines, translation->Lines);
+    } else {
+        table.OriginalLines().Assign(original->Lines);
+        table.NewLines().Assign(translation->Lines);
+    }
     return result;
 }

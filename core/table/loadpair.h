@@ -32,6 +32,14 @@ enum class MissingTranslation {
     CopiesOriginal,
 };
 
+// How the table's rows stand for a translation that does not line up with its original.
+enum class PairLayout {
+    // Line for line, by index.
+    ByLine,
+    // By key (see PairRows); a pair that lines up is shown line for line all the same.
+    ByKey,
+};
+
 // Reads one file of a pair, or adds why it cannot to `failures`.
 std::optional<ReadResult> ReadPairFile(
     const QString& path, const QByteArray& encoding, QList<LoadFailure>& failures);
@@ -40,4 +48,5 @@ std::optional<ReadResult> ReadPairFile(
 // be read leaves the table as it was. With an encoding, both files are read in it; without, each
 // in the one it is found to have.
 LoadResult Load(TranslationTable& table, const QString& originalPath, const QString& newPath,
-    MissingTranslation missing, const QByteArray& encoding = {});
+    MissingTranslation missing, const QByteArray& encoding = {},
+    PairLayout layout = PairLayout::ByLine);

@@ -25,6 +25,39 @@ QString Key(const char* name)
 
 } // namespace
 
+bool UnsavedValue::operator==(const UnsavedValue& other) const
+{
+    return Section == other.Section && Key == other.Key && Occurrence == other.Occurrence
+        && Saved == other.Saved && Edited == other.Edited;
+}
+
+namespace {
+
+// 64-bit numbers as text: JSON numbers are doubles and would round them.
+QJsonObject StampObject(const FileStamp& stamp)
+{
+    const auto number = [](auto value) { return QString::number(value); };
+    return { { Key("exists"), stamp.Exists }, { Key("size"), number(stamp.Size) },
+        { Key("modified"), number(stamp.ModifiedNs) }, { Key("device"), number(stamp.Device) },
+        { Key("inode"), number(stamp.Inode) }, { Key("hash"), number(stamp.Hash) } };
+}
+
+FileStamp StampFrom(const QJsonObject& object)
+{
+    const auto number
+        = [&object](const char* name) { return object.value(Key(name)).toString().toULongLong(); };
+    FileStamp stamp;
+    stamp.Exists = object.value(Key("exists")).toBool();
+    stamp.Size = qint64(number("size"));
+    stamp.ModifiedNs = qint64(number("modified"));
+    stamp.Device = number("device");
+    stamp.Inode = number("inode");
+    stamp.Hash = number("hash");
+    return stamp;
+}
+
+} // namespace
+
 UnsavedEdits EditsBetween(const QStringList& saved, const QStringList& edited)
 {
     UnsavedEdits edits;
@@ -68,8 +101,16 @@ QString WriteRecovery(const QString& recoveryPath, const UnsavedEdits& edits)
     QJsonArray lines;
     for (auto line = edits.Lines.cbegin(); line != edits.Lines.cend(); ++line)
         lines.append(QJsonObject { { Key("line"), line.key() }, { Key("text"), line.value() } });
+    QJsonArray values;
+    for (const UnsavedValue& value : edits.Values) {
+        values.append(QJsonObject { { Key("section"), value.Section }, { Key("key"), value.Key },
+            { Key("occurrence"), value.Occurrence }, { Key("saved"), value.Saved },
+            { Key("edited"), value.Edited } });
+    }
     const QJsonObject root { { Key("time"), edits.Time.toString(Qt::ISODateWithMs) },
-        { Key("lineCount"), edits.LineCount }, { Key("lines"), lines } };
+        { Key("lineCount"), edits.LineCount }, { Key("lines"), lines },
+        { Key("original"), StampObject(edits.Original) },
+        { Key("translation"), StampObject(edits.Translation) }, { Key("values"), values } };
     QDir().mkpath(QFileInfo(recoveryPath).absolutePath());
     QSaveFile file(recoveryPath);
     if (!file.open(QIODevice::WriteOnly))
@@ -94,6 +135,14 @@ std::optional<UnsavedEdits> ReadRecovery(const QString& recoveryPath)
     for (const QJsonValue line : root.value(Key("lines")).toArray()) {
         const QJsonObject entry = line.toObject();
         edits.Lines.insert(entry.value(Key("line")).toInt(), entry.value(Key("text")).toString());
+    }
+    edits.Original = StampFrom(root.value(Key("original")).toObject());
+    edits.Translation = StampFrom(root.value(Key("translation")).toObject());
+    for (const QJsonValue entry : root.value(Key("values")).toArray()) {
+        const QJsonObject value = entry.toObject();
+        edits.Values.append({ value.value(Key("section")).toString(),
+            value.value(Key("key")).toString(), value.value(Key("occurrence")).toInt(),
+            value.value(Key("saved")).toString(), value.value(Key("edited")).toString() });
     }
     if (!edits.Time.isValid() || edits.LineCount < 0 || edits.IsEmpty())
         return std::nullopt;

@@ -1,19 +1,40 @@
 #pragma once
 
+#include "filestamp.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QStringList>
 #include <optional>
 
+// A line a window has not saved yet, found again by the section and key it holds, so that it goes
+// back to its key however the file's lines moved since.
+struct UnsavedValue {
+    QString Section;
+    // Empty for a line without a key, which is found again by its text as saved.
+    QString Key;
+    // Which line of that key in its section it is, 0 for the first: repeated keys go in order.
+    int Occurrence = 0;
+    // The line as last loaded or saved, and as edited.
+    QString Saved;
+    QString Edited;
+
+    bool operator==(const UnsavedValue& other) const;
+};
+
 // The new lines a window has not saved yet, kept on disk so that a crash loses none of them:
-// the lines that differ from the translation as last loaded or saved.
+// the lines that differ from the translation as last loaded or saved, by index or by key, with
+// both files as they were read.
 struct UnsavedEdits {
     QDateTime Time;
     // How many new lines there were; lines beyond the saved ones are all kept.
     int LineCount = 0;
     QMap<int, QString> Lines;
+    FileStamp Original;
+    FileStamp Translation;
+    QList<UnsavedValue> Values;
 
-    bool IsEmpty() const { return Lines.isEmpty(); }
+    bool IsEmpty() const { return Lines.isEmpty() && Values.isEmpty(); }
 };
 
 UnsavedEdits EditsBetween(const QStringList& saved, const QStringList& edited);
