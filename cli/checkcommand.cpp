@@ -7,7 +7,6 @@
 #include "spellingwarnings.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <limits>
 
 namespace {
@@ -63,10 +62,11 @@ int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
             parser, QStringLiteral("check takes ORIGINAL [TRANS...] or --folder and --original"));
     }
     if (parser.isSet(FolderOption)) {
-        const QString folder = parser.value(FolderOption);
-        const QString original = parser.value(OriginalOption);
-        return CheckProject(
-            QDir(folder).filePath(original), TranslationsInFolder(folder, original), *options);
+        const std::optional<LanguageFolder> folder
+            = ListFolderOrSay(parser.value(FolderOption), parser.value(OriginalOption));
+        if (!folder)
+            return Failed;
+        return CheckProject(folder->OriginalPath, folder->Translations, *options);
     }
     const QStringList translations
         = files.size() > 1 ? files.mid(1) : QStringList { NewFilePath(files.at(0)) };

@@ -3,6 +3,7 @@
 #include "infocommand.h"
 #include "memorycommand.h"
 #include "output.h"
+#include "pseudocommand.h"
 #include "spellingwarnings.h"
 #include "synccommand.h"
 
@@ -14,7 +15,7 @@ namespace {
 // The subcommands, a row each.
 QList<CliCommand> Commands()
 {
-    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand() };
+    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), PseudoCommand() };
 }
 
 QString Description(const QList<CliCommand>& commands)

@@ -2,6 +2,7 @@
 
 #include "consistency.h"
 #include "dictionary.h"
+#include "encodingmismatch.h"
 #include "exitstatus.h"
 #include "loadpair.h"
 #include "memoryaccess.h"
@@ -14,8 +15,6 @@
 #include "translationmemory.h"
 #include "translationtable.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +38,7 @@ struct FileCheck {
     // Values whose original changed since the previous original named.
     int OriginalsChanged = 0;
     bool SyncWouldLineUp = false;
+    int EncodingMismatches = 0;
 };
 
 // Values marked the same on purpose in the memory count as translated; a value translated two
@@ -63,6 +63,12 @@ bool SyncLinesUp(const TranslationTable& table)
     synced.NewLines().Assign(
         SyncByKey(table.OriginalLines().Lines(), table.NewLines().Lines()).Lines);
     return CountProgress(synced).KeysDiffer == 0;
+}
+
+std::optional<EncodingMismatch> DeclaredEncodingMismatch(const TranslationTable& table)
+{
+    const FileFormat& format = table.NewFormat();
+    return format.Source ? FindEncodingMismatch(format.Source->Bytes, format) : std::nullopt;
 }
 
 QString KeyDiffersMessage(const TranslationTable& table, int index)
@@ -94,7 +100,6 @@ FileCheck CheckFile(
                 translationPath, table.NewLines().Lines()),
             translationPath)
         : ConsistencyProblems(table);
-    int inconsistent = 0;
     const std::unique_ptr<Dictionary> dictionary = options.Parser
         ? SpellingDictionary(*options.Parser, translationPath, table.NewLines().Lines())
         : nullptr;
@@ -104,11 +109,10 @@ FileCheck CheckFile(
             check.Findings.append({ index + 1, KeyDiffersMessage(table, index) });
         for (const Problem& problem : table.ProblemsOf(index))
             check.Findings.append({ index + 1, problem.Message });
-        for (const Problem& problem : consistency.value(index)) {
-            const bool note = problem.Kind == ProblemKind::DiffersFromMemory;
-            check.Findings.append({ index + 1, problem.Message, note });
-            inconsistent += note ? 0 : 1;
-        }
+        // One text translated two ways, in the file or against the memory, may be meant: a
+        // note for the maintainer, no failure.
+        for (const Problem& problem : consistency.value(index))
+            check.Findings.append({ index + 1, problem.Message, true });
         const LinePair pair = table.PairAt(index);
         if (dictionary && pair.HasOwnValue()) {
             const QString where = translationPath + u':' + QString::number(index + 1) + u':';
@@ -123,9 +127,13 @@ FileCheck CheckFile(
                         Quoted(pair.OriginalValue().trimmed())) });
         }
     }
+    if (const std::optional<EncodingMismatch> mismatch = DeclaredEncodingMismatch(table)) {
+        check.Findings.append({ mismatch->Line + 1, DescribeEncodingMismatch(*mismatch) });
+        ++check.EncodingMismatches;
+    }
     check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
     check.Counts = table.CurrentProgress();
-    check.Counts.Problems += unknownWords + inconsistent;
+    check.Counts.Problems += unknownWords + check.EncodingMismatches;
     return check;
 }
 
@@ -245,20 +253,6 @@ void PrintJson(
 }
 
 } // namespace
-
-QStringList TranslationsInFolder(const QString& folder, const QString& originalName)
-{
-    const QString suffix = QFileInfo(originalName).suffix();
-    const QStringList filter { suffix.isEmpty() ? QStringLiteral("*")
-                                                : QStringLiteral("*.") + suffix };
-    QStringList paths;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(filter, QDir::Files, QDir::Name)) {
-        if (name != originalName)
-            paths.append(dir.filePath(name));
-    }
-    return paths;
-}
 
 int CheckProject(const QString& originalPath, const QStringList& translationPaths,
     const ProjectCheckOptions& options)

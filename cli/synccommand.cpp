@@ -60,7 +60,7 @@ CliCommand SyncCommand()
             QStringLiteral("output or -o OUT, the report to standard error.") },
         2, 2,
         { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
-              QStringLiteral("sync: write the result to <file> (- for standard output)."),
+              QStringLiteral("sync, pseudo: write the result to <file> (- for standard output)."),
               QStringLiteral("file")),
             QCommandLineOption(QStringLiteral("in-place"),
                 QStringLiteral("sync: replace TRANSLATION itself, atomically.")),

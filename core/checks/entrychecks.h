@@ -1,5 +1,7 @@
 #pragma once
 
+#include "markupdialect.h"
+
 #include <QList>
 #include <QString>
 
@@ -38,8 +40,10 @@ struct Problem {
 
 using Problems = QList<Problem>;
 
-// The problems of one translated value against its original value.
-Problems CheckEntry(QStringView originalValue, QStringView newValue);
+// The problems of one translated value against its original value, its placeholders read in the
+// file's dialect.
+Problems CheckEntry(QStringView originalValue, QStringView newValue,
+    MarkupDialect dialect = MarkupDialect::General);
 
 // A token as the messages name it, between typographic quotes.
 QString Quoted(QStringView token);

@@ -39,6 +39,7 @@ LoadResult Load(TranslationTable& table, const QString& originalPath, const QStr
         result.TranslationStamp = translation->Stamp;
     const TranslationTable::CheckBatch oneCheck(table);
     table.SetNewFormat(translation->Format);
+    table.SetDialect(MarkupDialectOf(originalPath, original->Lines));
     table.OriginalLines().Assign(original->Lines);
     table.NewLines().Assign(translation->Lines);
     return result;

@@ -232,6 +232,14 @@ void TranslationTable::SetNewFormat(const FileFormat& format)
         CheckAllLines();
 }
 
+void TranslationTable::SetDialect(MarkupDialect dialect)
+{
+    if (dialect == m_dialect)
+        return;
+    m_dialect = dialect;
+    CheckAllLines();
+}
+
 // A value is checked against its original only where the keys pair up; the whole new line must
 // fit the encoding it is saved in.
 void TranslationTable::CheckLines(int first, int last)
@@ -290,7 +298,7 @@ Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& enco
                 .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
     }
     if (pair.HasOwnValue() && !pair.NotTranslated())
-        problems += CheckEntry(pair.OriginalValue(), pair.NewValue());
+        problems += CheckEntry(pair.OriginalValue(), pair.NewValue(), m_dialect);
     return problems;
 }
 

@@ -142,6 +142,9 @@ public:
     // The format the new lines are saved in; its encoding decides which characters they hold.
     const FileFormat& NewFormat() const { return m_newFormat; }
     void SetNewFormat(const FileFormat& format);
+    // How the values write their placeholders; the original's file decides.
+    MarkupDialect Dialect() const { return m_dialect; }
+    void SetDialect(MarkupDialect dialect);
 
     bool Modified() const { return m_modified; }
     void SetModified(bool modified);
@@ -163,6 +166,7 @@ private:
     LineList m_newLines;
     bool m_modified = false;
     FileFormat m_newFormat;
+    MarkupDialect m_dialect = MarkupDialect::General;
     SameOnPurposeMarks m_sameOnPurpose;
     QVector<bool> m_sameOnPurposeLines;
     QVector<Problems> m_problems;
