@@ -144,6 +144,7 @@ std::optional<QByteArray> EncodeLanguageFile(
     if (!bytes || !ReadsBack(*bytes, lines, format))
         return std::nullopt;
     written = format;
+    written.SourceLines.clear();
     written.Source = std::make_shared<SourceBytes>(SourceBytes { *bytes, lines, ranges });
     return bytes;
 }
@@ -153,6 +154,7 @@ FileFormat UnicodeFormatFor(const QStringList& lines, const FileFormat& format)
     FileFormat unicode = format;
     unicode.ChosenByUser = false;
     unicode.Source.reset();
+    unicode.SourceLines.clear();
     unicode.ByteOrderMark = true;
     unicode.Encoding = QByteArrayLiteral("UTF-8");
     if (!EncodeLanguageFile(lines, unicode))

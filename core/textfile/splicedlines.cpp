@@ -169,9 +169,11 @@ Splice EncodeSpliced(const QStringList& lines, const FileFormat& format, QByteAr
         const QString& line = lines.at(i);
         const QByteArray& lineEnd = lineEnds[size_t(format.LineEndOf(int(i)))];
         const qsizetype start = bytes.size() + (runEnd - runStart);
-        if (i < source->Lines.size() && SameText(line, source->Lines.at(i))) {
-            const ByteRange& range = read.at(i);
-            const qsizetype next = i + 1 < read.size() ? read.at(i + 1).first : sourceBytes.size();
+        const int from = format.SourceLineOf(int(i));
+        if (from >= 0 && from < source->Lines.size() && SameText(line, source->Lines.at(from))) {
+            const ByteRange& range = read.at(from);
+            const qsizetype next
+                = from + 1 < read.size() ? read.at(from + 1).first : sourceBytes.size();
             const bool endAsRead = next - range.second == lineEnd.size()
                 && StartsWithLineEnd(sourceBytes.constData() + range.second, lineEnd);
             if (runEnd != range.first) {

@@ -54,6 +54,13 @@ LineEnd FileFormat::LineEndOf(int line) const
     return own == LineEnd::None ? DefaultLineEnd : own;
 }
 
+int FileFormat::SourceLineOf(int line) const
+{
+    if (SourceLines.isEmpty())
+        return line;
+    return line >= 0 && line < SourceLines.size() ? SourceLines.at(line) : -1;
+}
+
 bool FileFormat::operator==(const FileFormat& other) const
 {
     return Encoding == other.Encoding && ByteOrderMark == other.ByteOrderMark

@@ -36,8 +36,12 @@ struct FileFormat {
     bool ChosenByUser = false;
     // What the file held when it was read or last written; none for a format of other bytes.
     std::shared_ptr<const SourceBytes> Source;
+    // For each line, the line of Source it was read as, or -1 for a line added since; empty when
+    // every line stands at the index it was read at.
+    QVector<int> SourceLines;
 
     LineEnd LineEndOf(int line) const;
+    int SourceLineOf(int line) const;
     bool operator==(const FileFormat& other) const;
 };
 
