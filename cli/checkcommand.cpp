@@ -12,10 +12,11 @@
 namespace {
 
 const QCommandLineOption FolderOption(QStringLiteral("folder"),
-    QStringLiteral("check: every translation in <dir> (the files of the original's kind)."),
+    QStringLiteral("check, update: every translation in <dir> (the files of the original's "
+                   "kind)."),
     QStringLiteral("dir"));
 const QCommandLineOption OriginalOption(QStringLiteral("original"),
-    QStringLiteral("check --folder: the original's file name in the folder."),
+    QStringLiteral("check, update --folder: the original's file name in the folder."),
     QStringLiteral("name"));
 const QCommandLineOption MinTranslatedOption(QStringLiteral("min-translated"),
     QStringLiteral("check: status 1 when a file has fewer than <percent> of its values "

@@ -6,6 +6,7 @@
 #include "pseudocommand.h"
 #include "spellingwarnings.h"
 #include "synccommand.h"
+#include "updatecommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,7 +16,8 @@ namespace {
 // The subcommands, a row each.
 QList<CliCommand> Commands()
 {
-    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), PseudoCommand() };
+    return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), PseudoCommand(),
+        UpdateCommand() };
 }
 
 QString Description(const QList<CliCommand>& commands)

@@ -60,10 +60,11 @@ CliCommand SyncCommand()
             QStringLiteral("output or -o OUT, the report to standard error.") },
         2, 2,
         { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
-              QStringLiteral("sync, pseudo: write the result to <file> (- for standard output)."),
+              QStringLiteral("sync, pseudo, update: write the result to <file> (- for standard "
+                             "output, sync and pseudo)."),
               QStringLiteral("file")),
             QCommandLineOption(QStringLiteral("in-place"),
-                QStringLiteral("sync: replace TRANSLATION itself, atomically.")),
+                QStringLiteral("sync, update: replace TRANSLATION itself, atomically.")),
             QCommandLineOption(QStringLiteral("previous"),
                 QStringLiteral("sync, check: the original the translation was made from; kept "
                                "values whose original changed since are reported."),
