@@ -24,6 +24,11 @@ std::unique_ptr<TranslationMemory> OpenMemoryOrSay(const QCommandLineParser& par
     return memory;
 }
 
+QStringList MemoryFilesOf(const QCommandLineParser& parser)
+{
+    return MemoryFiles(ParseMemoryLocation(parser.value(QStringLiteral("memory"))));
+}
+
 std::unique_ptr<TranslationMemory> ExistingMemory(const QCommandLineParser& parser)
 {
     if (!parser.isSet(QStringLiteral("memory")) && !QFileInfo::exists(DefaultMemoryPath()))

@@ -12,6 +12,9 @@ class TranslationMemory;
 // said on standard error why it cannot be.
 std::unique_ptr<TranslationMemory> OpenMemoryOrSay(const QCommandLineParser& parser);
 
+// The files of the memory that --memory names: no output may be one of them.
+QStringList MemoryFilesOf(const QCommandLineParser& parser);
+
 // The memory check reads the marks of: the one --memory names, else the user's own file when
 // it exists. Nothing when there is none.
 std::unique_ptr<TranslationMemory> ExistingMemory(const QCommandLineParser& parser);

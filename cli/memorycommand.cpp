@@ -5,14 +5,15 @@
 #include "memoryfill.h"
 #include "output.h"
 #include "readinputs.h"
+#include "safeoutput.h"
 #include "tableunits.h"
 #include "tmx.h"
 #include "translationmemory.h"
 #include "translationtable.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -28,7 +29,8 @@ int AddOrSay(TranslationMemory& memory, const QList<MemoryUnit>& units, const QS
     return Clean;
 }
 
-int Import(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files)
+int Import(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files,
+    CommandOutput&)
 {
     if (files.size() < 2)
         return UsageError(parser, QStringLiteral("memory import needs ORIGINAL TRANSLATION…"));
@@ -51,7 +53,8 @@ int Import(const QCommandLineParser& parser, TranslationMemory& memory, const Ar
     return status;
 }
 
-int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const Arguments& files)
+int ImportTmx(
+    const QCommandLineParser&, TranslationMemory& memory, const Arguments& files, CommandOutput&)
 {
     QFile file(files.value(0));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -66,24 +69,18 @@ int ImportTmx(const QCommandLineParser&, TranslationMemory& memory, const Argume
     return AddOrSay(memory, read.Units, file.fileName());
 }
 
-int ExportTmx(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files)
+int ExportTmx(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments&,
+    CommandOutput& output)
 {
-    QSaveFile file(files.value(0));
-    if (file.open(QIODevice::WriteOnly)) {
-        WriteTmx(file, memory.Units(GivenLanguages(parser)));
-        if (file.commit())
-            return Clean;
-    }
-    Err() << file.fileName() << ": error: " << file.errorString() << Qt::endl;
-    return Failed;
+    QBuffer tmx;
+    tmx.open(QIODevice::WriteOnly);
+    WriteTmx(tmx, memory.Units(GivenLanguages(parser)));
+    return WriteOrSay(output, tmx.data());
 }
 
-int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files)
+int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& files,
+    CommandOutput& output)
 {
-    if (files.size() != 2)
-        return UsageError(parser, QStringLiteral("memory fill needs ORIGINAL TRANSLATION"));
-    if (parser.isSet(QStringLiteral("output")) && parser.isSet(QStringLiteral("in-place")))
-        return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
     TranslationTable table;
     if (!SayFailures(Load(table, files.at(0), files.at(1), MissingTranslation::Fails)))
         return Failed;
@@ -97,13 +94,11 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Argu
         lines[fill.Index] = fill.Line;
     Err() << "Filled " << fills.size() << " of " << waiting.size() << " values not translated."
           << Qt::endl;
-    const QString output = parser.isSet(QStringLiteral("in-place"))
-        ? files.at(1)
-        : parser.value(QStringLiteral("output"));
-    return WriteOrSay(lines, table.NewFormat(), output, files.at(1));
+    return WriteLinesOrSay(output, lines, table.NewFormat(), files.at(1));
 }
 
-int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts)
+int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts,
+    CommandOutput&)
 {
     if (texts.size() != 1)
         return UsageError(parser, QStringLiteral("memory lookup needs one TEXT"));
@@ -118,7 +113,7 @@ QString Shown(const QString& language)
     return language.isEmpty() ? QStringLiteral("-") : language;
 }
 
-int Stats(const QCommandLineParser&, TranslationMemory& memory, const Arguments&)
+int Stats(const QCommandLineParser&, TranslationMemory& memory, const Arguments&, CommandOutput&)
 {
     for (const PairCount& count : memory.Stats()) {
         Out() << Shown(count.Languages.Source) << '\t' << Shown(count.Languages.Target) << '\t'
@@ -127,11 +122,27 @@ int Stats(const QCommandLineParser&, TranslationMemory& memory, const Arguments&
     return Clean;
 }
 
+// Where fill writes: the translation's output, which may be none of the files it reads.
+CommandOutput FillOutput(const QCommandLineParser& parser, const Arguments& files)
+{
+    return TranslationOutput(
+        parser, files.at(1), QStringList { files.at(0) } + MemoryFilesOf(parser));
+}
+
+// Where export-tmx writes: any file but the memory's own.
+CommandOutput ExportOutput(const QCommandLineParser& parser, const Arguments& files)
+{
+    return CommandOutput(files.at(0), MemoryFilesOf(parser));
+}
+
 struct Subcommand {
     QString Name;
     int MinArguments;
     int MaxArguments;
-    int (*Run)(const QCommandLineParser&, TranslationMemory&, const Arguments&);
+    int (*Run)(const QCommandLineParser&, TranslationMemory&, const Arguments&, CommandOutput&);
+    // The file the subcommand writes, claimed before the memory is opened; none for standard
+    // output.
+    CommandOutput (*Output)(const QCommandLineParser&, const Arguments&) = nullptr;
 };
 
 const QList<Subcommand>& Subcommands()
@@ -139,8 +150,8 @@ const QList<Subcommand>& Subcommands()
     static const QList<Subcommand> subcommands {
         { QStringLiteral("import"), 2, INT_MAX, &Import },
         { QStringLiteral("import-tmx"), 1, 1, &ImportTmx },
-        { QStringLiteral("export-tmx"), 1, 1, &ExportTmx },
-        { QStringLiteral("fill"), 2, 2, &Fill },
+        { QStringLiteral("export-tmx"), 1, 1, &ExportTmx, &ExportOutput },
+        { QStringLiteral("fill"), 2, 2, &Fill, &FillOutput },
         { QStringLiteral("lookup"), 1, 1, &Lookup },
         { QStringLiteral("stats"), 0, 0, &Stats },
     };
@@ -149,14 +160,21 @@ const QList<Subcommand>& Subcommands()
 
 int RunMemory(const QCommandLineParser& parser, const QStringList& arguments)
 {
+    if (parser.isSet(QStringLiteral("output")) && parser.isSet(QStringLiteral("in-place")))
+        return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
     for (const Subcommand& subcommand : Subcommands()) {
         const qsizetype count = arguments.size() - 1;
         if (subcommand.Name != arguments.at(0))
             continue;
         if (count < subcommand.MinArguments || count > subcommand.MaxArguments)
             break;
+        const Arguments given = arguments.mid(1);
+        CommandOutput output
+            = subcommand.Output ? subcommand.Output(parser, given) : CommandOutput();
+        if (!ClaimOrSay(output))
+            return Failed;
         const std::unique_ptr<TranslationMemory> memory = OpenMemoryOrSay(parser);
-        return memory ? subcommand.Run(parser, *memory, arguments.mid(1)) : Failed;
+        return memory ? subcommand.Run(parser, *memory, given, output) : Failed;
     }
     return UsageError(parser,
         QStringLiteral("unknown memory command or wrong number of arguments: %1")

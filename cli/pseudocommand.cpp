@@ -74,7 +74,8 @@ int Pseudo(const QCommandLineParser& parser, const QStringList& files)
     if (!encoding.isEmpty() && !(IsKnownEncoding(encoding) && KeepsAscii(encoding)))
         return UsageError(
             parser, QStringLiteral("unknown encoding: %1").arg(parser.value(EncodingOption)));
-    if (output != QLatin1String("-") && !MayWriteOver(output, { originalPath }))
+    CommandOutput written(output, { originalPath });
+    if (!ClaimOrSay(written))
         return Failed;
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     if (!original)
@@ -87,8 +88,7 @@ int Pseudo(const QCommandLineParser& parser, const QStringList& files)
     options.ExpandPercent = expand;
     options.Stores
         = [&encodability](QChar c) { return !encodability.FirstUnstorable(QStringView(&c, 1)); };
-    return WriteOrSay(PseudoLines(original->Lines, options), format,
-        output == QLatin1String("-") ? QString() : output, originalPath);
+    return WriteLinesOrSay(written, PseudoLines(original->Lines, options), format, originalPath);
 }
 
 } // namespace

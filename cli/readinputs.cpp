@@ -43,23 +43,3 @@ bool SayFailures(const LoadResult& loaded)
 {
     return SayFailures(loaded.Failures);
 }
-
-int WriteOrSay(
-    const QStringList& lines, const FileFormat& format, const QString& output, const QString& name)
-{
-    if (!output.isEmpty()) {
-        const WriteResult written = WriteLines(output, lines, format);
-        if (!written.Ok()) {
-            Err() << output << ": error: " << written.Error << Qt::endl;
-            return Failed;
-        }
-        return Clean;
-    }
-    const std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format);
-    if (!bytes) {
-        Err() << name << ": error: " << CannotStoreEveryCharacter(format.Encoding) << Qt::endl;
-        return Failed;
-    }
-    OutBytes(*bytes);
-    return Clean;
-}

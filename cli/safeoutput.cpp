@@ -1,29 +1,48 @@
 #include "safeoutput.h"
 
-#include "filestamp.h"
+#include "exitstatus.h"
+#include "languagefile.h"
 #include "output.h"
-#include "pairlock.h"
 
-bool MayWriteOver(const QString& output, const QStringList& inputs)
+#include <QCommandLineParser>
+
+CommandOutput TranslationOutput(
+    const QCommandLineParser& parser, const QString& translation, const QStringList& reads)
 {
-    for (const QString& input : inputs) {
-        if (SameFile(output, input)) {
-            Err() << output << ": error: "
-                  << QStringLiteral("The output is the same file as %1: nothing was written.")
-                         .arg(input)
-                  << Qt::endl;
-            return false;
-        }
-    }
-    return true;
+    if (parser.isSet(QStringLiteral("in-place")))
+        return CommandOutput(translation, reads, true);
+    return CommandOutput(
+        parser.value(QStringLiteral("output")), reads + QStringList { translation });
 }
 
-bool LockOrSay(PairLock& lock, const QString& path)
+bool ClaimOrSay(CommandOutput& output)
 {
-    if (lock.Take(path) != PairLock::HeldElsewhere)
-        return true;
-    Err() << path << ": error: "
-          << QStringLiteral("The file is open in %1: nothing was written.").arg(lock.Holder())
-          << Qt::endl;
-    return false;
+    const std::optional<QString> refused = output.Claim();
+    if (refused)
+        Err() << output.Path() << ": error: " << *refused << Qt::endl;
+    return !refused;
+}
+
+int WriteOrSay(CommandOutput& output, const QByteArray& bytes)
+{
+    if (output.ToStandardOutput()) {
+        OutBytes(bytes);
+        return Clean;
+    }
+    const WrittenFile written = output.Write(bytes);
+    if (written.Ok())
+        return Clean;
+    Err() << output.Path() << ": error: " << written.Error << Qt::endl;
+    return Failed;
+}
+
+int WriteLinesOrSay(
+    CommandOutput& output, const QStringList& lines, const FileFormat& format, const QString& name)
+{
+    const std::optional<QByteArray> bytes = EncodeLanguageFile(lines, format);
+    if (!bytes) {
+        Err() << name << ": error: " << CannotStoreEveryCharacter(format.Encoding) << Qt::endl;
+        return Failed;
+    }
+    return WriteOrSay(output, *bytes);
 }

@@ -1,11 +1,22 @@
 #pragma once
 
-#include <QStringList>
+#include "commandoutput.h"
+#include "textformat.h"
 
-class PairLock;
+class QCommandLineParser;
 
-// Says on standard error why `output` may not be written, and gives false: it is the same file
-// as one of `inputs` (through links too), which the result would destroy.
-bool MayWriteOver(const QString& output, const QStringList& inputs);
-// Takes the lock that a window editing `path` holds too, or says who holds it and gives false.
-bool LockOrSay(PairLock& lock, const QString& path);
+// Where a command that makes a translation writes it: -o OUT, over TRANSLATION itself with
+// --in-place, else standard output. `reads` are the other files the command reads.
+CommandOutput TranslationOutput(
+    const QCommandLineParser& parser, const QString& translation, const QStringList& reads);
+
+// Claims the output before the command does its work, or says on standard error why it may not
+// be written and gives false.
+bool ClaimOrSay(CommandOutput& output);
+
+// Writes to the output, standard output included, or says on standard error why it cannot.
+// Gives the exit status.
+int WriteOrSay(CommandOutput& output, const QByteArray& bytes);
+// The same for lines in a format; `name` is the file named when the format cannot store them.
+int WriteLinesOrSay(
+    CommandOutput& output, const QStringList& lines, const FileFormat& format, const QString& name);

@@ -2,7 +2,6 @@
 
 #include "exitstatus.h"
 #include "output.h"
-#include "pairlock.h"
 #include "readinputs.h"
 #include "safeoutput.h"
 #include "syncbykey.h"
@@ -11,7 +10,7 @@
 
 namespace {
 
-int WriteSynced(const QString& originalPath, const QString& translationPath, const QString& output,
+int WriteSynced(const QString& originalPath, const QString& translationPath, CommandOutput& output,
     const QString& previousPath)
 {
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
@@ -28,26 +27,18 @@ int WriteSynced(const QString& originalPath, const QString& translationPath, con
         Err() << line << '\n';
     Err().flush();
 
-    return WriteOrSay(synced.Lines, format, output, translationPath);
+    return WriteLinesOrSay(output, synced.Lines, format, translationPath);
 }
 
 int Sync(const QCommandLineParser& parser, const QStringList& files)
 {
-    const QString output = QStringLiteral("output");
-    const QString inPlace = QStringLiteral("in-place");
-    if (parser.isSet(output) && parser.isSet(inPlace))
+    if (parser.isSet(QStringLiteral("output")) && parser.isSet(QStringLiteral("in-place")))
         return UsageError(parser, QStringLiteral("-o and --in-place exclude each other"));
-    PairLock lock;
-    if (parser.isSet(inPlace) && !LockOrSay(lock, files.at(1)))
+    const QString previous = parser.value(QStringLiteral("previous"));
+    CommandOutput output = TranslationOutput(parser, files.at(1), { files.at(0), previous });
+    if (!ClaimOrSay(output))
         return Failed;
-    const QString target = parser.isSet(inPlace) ? files.at(1) : parser.value(output);
-    const QStringList inputs = parser.isSet(inPlace) ? files.mid(0, 1) : files;
-    // "-" is standard output, as in most tools.
-    if (target == QLatin1String("-"))
-        return WriteSynced(files.at(0), files.at(1), {}, parser.value(QStringLiteral("previous")));
-    if (!target.isEmpty() && !MayWriteOver(target, inputs))
-        return Failed;
-    return WriteSynced(files.at(0), files.at(1), target, parser.value(QStringLiteral("previous")));
+    return WriteSynced(files.at(0), files.at(1), output, previous);
 }
 
 } // namespace
@@ -60,11 +51,12 @@ CliCommand SyncCommand()
             QStringLiteral("output or -o OUT, the report to standard error.") },
         2, 2,
         { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
-              QStringLiteral("sync, pseudo, update: write the result to <file> (- for standard "
-                             "output, sync and pseudo)."),
+              QStringLiteral("sync, memory fill, pseudo, update: write the result to <file> (- "
+                             "for standard output)."),
               QStringLiteral("file")),
             QCommandLineOption(QStringLiteral("in-place"),
-                QStringLiteral("sync, update: replace TRANSLATION itself, atomically.")),
+                QStringLiteral(
+                    "sync, memory fill, update: replace TRANSLATION itself, atomically.")),
             QCommandLineOption(QStringLiteral("previous"),
                 QStringLiteral("sync, check: the original the translation was made from; kept "
                                "values whose original changed since are reported."),

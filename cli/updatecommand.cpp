@@ -4,7 +4,6 @@
 #include "keyupdate.h"
 #include "memoryaccess.h"
 #include "output.h"
-#include "pairlock.h"
 #include "readinputs.h"
 #include "safeoutput.h"
 #include "translationmemory.h"
@@ -93,28 +92,34 @@ bool RememberOrSay(UpdateRun& run, const QString& path, const ReadResult& transl
     return true;
 }
 
-int UpdateFile(UpdateRun& run, const QString& path, const QString& output)
+int UpdateFile(UpdateRun& run, const QString& path, const QString& outputPath)
 {
-    PairLock lock;
-    if (!LockOrSay(lock, output))
+    const bool inPlace = outputPath.isEmpty();
+    const QStringList reads = QStringList { run.OriginalPath } + MemoryFilesOf(run.Parser);
+    CommandOutput output = inPlace ? CommandOutput(path, reads, true)
+                                   : CommandOutput(outputPath, reads + QStringList { path });
+    if (!ClaimOrSay(output))
         return Failed;
     const std::optional<ReadResult> translation = ReadOrSay(path);
     if (!translation)
         return Failed;
     const KeyUpdate update = UpdateByKey(run.Original.Lines, translation->Lines,
         run.Parser.isSet(KeepObsoleteOption) ? ObsoleteKeys::Kept : ObsoleteKeys::Removed);
-    if (!update.Changed() && output == path) {
+    if (!update.Changed() && inPlace) {
         Report(path, update);
         return Clean;
     }
     if (!StorableOrSay(path, update, translation->Format)
         || !RememberOrSay(run, path, *translation, update.Removed))
         return Failed;
-    const EditedWrite written = WriteEditedLines(output, update.Result, translation->Format);
-    if (!written.Ok()) {
-        Err() << output << ": error: " << written.Written.Error << Qt::endl;
+    const std::optional<QByteArray> bytes = EncodeEditedLines(update.Result, translation->Format);
+    if (!bytes) {
+        Err() << path << ": error: " << CannotStoreEveryCharacter(translation->Format.Encoding)
+              << Qt::endl;
         return Failed;
     }
+    if (WriteOrSay(output, *bytes) != Clean)
+        return Failed;
     Report(path, update);
     return Clean;
 }
@@ -141,15 +146,13 @@ int Update(const QCommandLineParser& parser, const QStringList& files)
         originalPath = folder->OriginalPath;
         translations = folder->Translations;
     }
-    if (!output.isEmpty() && !MayWriteOver(output, { originalPath }))
-        return Failed;
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     if (!original)
         return Failed;
     UpdateRun run { parser, originalPath, *original, nullptr };
     int status = Clean;
     for (const QString& path : translations) {
-        if (UpdateFile(run, path, inPlace ? path : output) != Clean)
+        if (UpdateFile(run, path, inPlace ? QString() : output) != Clean)
             status = Failed;
     }
     return status;

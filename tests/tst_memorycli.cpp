@@ -1,6 +1,9 @@
 #include "clirun.h"
+#include "memoryschema.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,7 +18,42 @@ void Write(const QTemporaryDir& folder, const QString& name, const QByteArray& b
         qFatal("cannot write %s", qPrintable(name));
 }
 
+// What stands at the path given as --memory.
+enum class MemoryFile {
+    OtherProgramsDatabase,
+    OtherProgramsMarkedDatabaseInWalMode,
+    NewerVersionsMemory,
+    NoDatabase,
+    EmptyFile,
+};
+
+// Makes a SQLite file as another program, or a later version of this one, would.
+void MakeDatabase(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase database
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        database.setDatabaseName(path);
+        if (!database.open())
+            qFatal("no database");
+        for (const QString& statement : statements) {
+            if (!QSqlQuery(database).exec(statement))
+                qFatal("%s", qPrintable(statement));
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(MemoryFile)
 
 // quillomat-cli memory, run as scripts run it: each row runs some commands first, then the one
 // whose output it checks.
@@ -25,6 +63,8 @@ class MemoryCliTest : public QObject {
 private slots:
     void runs_data();
     void runs();
+    void opensOnlyItsOwnFiles_data();
+    void opensOnlyItsOwnFiles();
 };
 
 void MemoryCliTest::runs_data()
@@ -112,6 +152,101 @@ void MemoryCliTest::runs()
     QCOMPARE(run.Status, status);
     QCOMPARE(run.Output.split(u'\n'), output);
     QCOMPARE(run.Errors.split(u'\n').mid(0, errors.size()), errors);
+}
+
+void MemoryCliTest::opensOnlyItsOwnFiles_data()
+{
+    QTest::addColumn<MemoryFile>("file");
+    QTest::addColumn<QStringList>("arguments");
+    // Empty when the file may become a memory; otherwise a part of why it is refused.
+    QTest::addColumn<QString>("refusal");
+    // The status when the memory is refused: check goes on without it.
+    QTest::addColumn<int>("status");
+
+    const QList<std::tuple<const char*, QStringList, int>> commands {
+        { "import", { "memory", "import", "en.ini", "de.ini" }, 2 },
+        { "import-tmx", { "memory", "import-tmx", "units.tmx" }, 2 },
+        { "export-tmx", { "memory", "export-tmx", "out.tmx" }, 2 },
+        { "fill", { "memory", "fill", "new.ini", "new.de.ini", "-o", "out.ini" }, 2 },
+        { "lookup", { "memory", "lookup", "Cancel" }, 2 },
+        { "stats", { "memory", "stats" }, 2 },
+        { "check", { "check", "new.ini", "new.de.ini" }, 0 },
+    };
+    const QList<std::tuple<const char*, MemoryFile, QString>> files {
+        { "another program's database", MemoryFile::OtherProgramsDatabase,
+            QStringLiteral("is another program's database") },
+        { "another program's marked database in WAL mode",
+            MemoryFile::OtherProgramsMarkedDatabaseInWalMode,
+            QStringLiteral("is another program's database") },
+        { "a newer version's memory", MemoryFile::NewerVersionsMemory,
+            QStringLiteral("made by a newer version") },
+        { "no database at all", MemoryFile::NoDatabase,
+            QStringLiteral("cannot be read: file is not a database") },
+        { "an empty file", MemoryFile::EmptyFile, QString() },
+    };
+    for (const auto& [fileName, file, refusal] : files) {
+        for (const auto& [commandName, arguments, status] : commands) {
+            QTest::addRow("%s, %s", fileName, commandName)
+                << file << QStringList { "--memory", "m.sqlite" } + arguments << refusal << status;
+        }
+    }
+}
+
+void MemoryCliTest::opensOnlyItsOwnFiles()
+{
+    QFETCH(MemoryFile, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
+    QFETCH(int, status);
+
+    QTemporaryDir folder;
+    Write(folder, QStringLiteral("en.ini"), "[Main]\nCancel=Cancel\n");
+    Write(folder, QStringLiteral("de.ini"), "[Main]\nCancel=Abbrechen\n");
+    Write(folder, QStringLiteral("new.ini"), "[Main]\nCancel=Cancel\n");
+    Write(folder, QStringLiteral("new.de.ini"), "[Main]\nCancel=Cancel\n");
+    Write(folder, QStringLiteral("units.tmx"),
+        "<tmx version=\"1.4\"><header srclang=\"en\"/><body><tu><tuv xml:lang=\"en\"><seg>Cancel"
+        "</seg></tuv><tuv xml:lang=\"de\"><seg>Abbrechen</seg></tuv></tu></body></tmx>");
+    const QString path = folder.filePath(QStringLiteral("m.sqlite"));
+    switch (file) {
+    case MemoryFile::OtherProgramsDatabase:
+        MakeDatabase(path,
+            { QStringLiteral("CREATE TABLE contacts (name TEXT)"),
+                QStringLiteral("INSERT INTO contacts VALUES ('Anna')") });
+        break;
+    case MemoryFile::OtherProgramsMarkedDatabaseInWalMode:
+        MakeDatabase(path,
+            { QStringLiteral("PRAGMA application_id = 1234"),
+                QStringLiteral("PRAGMA journal_mode = WAL"),
+                QStringLiteral("CREATE TABLE units (original TEXT)") });
+        break;
+    case MemoryFile::NewerVersionsMemory:
+        MakeDatabase(path,
+            { QStringLiteral("PRAGMA application_id = %1").arg(MemoryApplicationId),
+                QStringLiteral("PRAGMA user_version = %1").arg(MemorySchemaVersion + 1),
+                QStringLiteral("CREATE TABLE units (original TEXT)") });
+        break;
+    case MemoryFile::NoDatabase:
+        Write(folder, QStringLiteral("m.sqlite"), "[Main]\nCancel=Cancel\n");
+        break;
+    case MemoryFile::EmptyFile:
+        Write(folder, QStringLiteral("m.sqlite"), {});
+        break;
+    }
+    const QByteArray before = Contents(path);
+
+    const CliRun run = RunCli(folder.path(), arguments);
+
+    if (refusal.isEmpty()) {
+        QVERIFY2(run.Status == 0 || run.Status == 1, qPrintable(run.Errors));
+        QVERIFY(Contents(path).startsWith("SQLite format 3"));
+        return;
+    }
+    QVERIFY2(run.Errors.contains(refusal), qPrintable(run.Errors));
+    QCOMPARE(run.Status, status);
+    QCOMPARE(Contents(path), before);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.tmx"))));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.ini"))));
 }
 
 QTEST_GUILESS_MAIN(MemoryCliTest)

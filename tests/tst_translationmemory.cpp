@@ -1,9 +1,11 @@
+#include "memoryschema.h"
 #include "translationmemory.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -56,6 +58,7 @@ private slots:
     void findsExactTranslations();
     void keepsMarksAcrossSessions();
     void refusesANewerSchema();
+    void marksAMemoryMadeBeforeTheMark();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -244,6 +247,26 @@ void TranslationMemoryTest::refusesANewerSchema()
     QVERIFY(memory.Open(ParseMemoryLocation(m_path))
                 .value_or(QString())
                 .contains(QStringLiteral("newer")));
+}
+
+void TranslationMemoryTest::marksAMemoryMadeBeforeTheMark()
+{
+    {
+        TranslationMemory memory;
+        QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
+        QCOMPARE(memory.Add({ Unit(QStringLiteral("Cancel"), QStringLiteral("Abbrechen")) }),
+            std::nullopt);
+    }
+    QVERIFY(RunBehindTheMemory(m_path, { QStringLiteral("PRAGMA application_id = 0") }));
+    {
+        TranslationMemory memory;
+        QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
+        QCOMPARE(memory.Stats().size(), 1);
+    }
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // SQLite keeps the application_id big-endian at byte 68 of the file.
+    QCOMPARE(qFromBigEndian<qint32>(file.read(72).constData() + 68), MemoryApplicationId);
 }
 
 QTEST_GUILESS_MAIN(TranslationMemoryTest)

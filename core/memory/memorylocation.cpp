@@ -1,5 +1,6 @@
 #include "memorylocation.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -27,4 +28,18 @@ MemoryLocation ParseMemoryLocation(const QString& pathOrAddress)
     url.setQuery(options);
     url.setPassword({});
     return { MemoryLocation::Kind::Server, url.toString(), hadPassword };
+}
+
+QStringList MemoryFiles(const MemoryLocation& location)
+{
+    if (location.IsServer())
+        return {};
+    QStringList names { location.Address };
+    const QString real = QFileInfo(location.Address).canonicalFilePath();
+    if (!real.isEmpty() && real != location.Address)
+        names.append(real);
+    QStringList files;
+    for (const QString& name : names)
+        files << name << name + QStringLiteral("-wal") << name + QStringLiteral("-shm");
+    return files;
 }

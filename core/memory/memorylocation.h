@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <optional>
 
 // Where a memory lives: a SQLite file on this machine, or a PostgreSQL server named by a
@@ -25,3 +25,7 @@ QString DefaultMemoryPath();
 
 // A path or an address as the user gives it; empty means the default file.
 MemoryLocation ParseMemoryLocation(const QString& pathOrAddress);
+
+// The files of a memory on this machine: its own, and SQLite's log and shared memory beside it
+// under the name given and under the real name a link leads to. None for a server.
+QStringList MemoryFiles(const MemoryLocation& location);

@@ -53,15 +53,18 @@ const QStringList ServerIndex {
     QStringLiteral("CREATE TABLE memory_schema (version INTEGER NOT NULL)"),
 };
 
-std::optional<int> SchemaVersion(QSqlDatabase& database, bool server)
+std::optional<int> SchemaVersion(QSqlDatabase& database, bool server, QString& error)
 {
     QSqlQuery query(database);
     if (server) {
         if (!database.tables().contains(QStringLiteral("memory_schema")))
             return 0;
-        if (!query.exec(QStringLiteral("SELECT max(version) FROM memory_schema")))
+        if (!query.exec(QStringLiteral("SELECT max(version) FROM memory_schema"))) {
+            error = query.lastError().text();
             return std::nullopt;
+        }
     } else if (!query.exec(QStringLiteral("PRAGMA user_version"))) {
+        error = query.lastError().text();
         return std::nullopt;
     }
     return query.next() ? query.value(0).toInt() : 0;
@@ -80,10 +83,39 @@ std::optional<QString> Run(QSqlDatabase& database, const QStringList& statements
     return std::nullopt;
 }
 
-QString VersionStatement(bool server)
+QStringList VersionStatements(bool server)
 {
-    return server ? QStringLiteral("INSERT INTO memory_schema VALUES (%1)").arg(MemorySchemaVersion)
-                  : QStringLiteral("PRAGMA user_version = %1").arg(MemorySchemaVersion);
+    if (server)
+        return { QStringLiteral("INSERT INTO memory_schema VALUES (%1)").arg(MemorySchemaVersion) };
+    return { QStringLiteral("PRAGMA user_version = %1").arg(MemorySchemaVersion),
+        QStringLiteral("PRAGMA application_id = %1").arg(MemoryApplicationId) };
+}
+
+std::optional<qint64> Number(QSqlDatabase& database, const QString& pragma, QString& error)
+{
+    QSqlQuery query(database);
+    if (query.exec(QStringLiteral("PRAGMA ") + pragma) && query.next())
+        return query.value(0).toLongLong();
+    error = query.lastError().text();
+    return std::nullopt;
+}
+
+// Whether the file carries this program's mark; a server's database is the memory's own.
+bool Marked(QSqlDatabase& database, bool server)
+{
+    QString error;
+    return server
+        || Number(database, QStringLiteral("application_id"), error) == MemoryApplicationId;
+}
+
+QString Unreadable(const QSqlDatabase& database, const QString& reason)
+{
+    return Tr("The memory %1 cannot be read: %2").arg(database.databaseName(), reason);
+}
+
+QString Newer()
+{
+    return Tr("The memory was made by a newer version of the program.");
 }
 
 // Brings a memory of an older version (0: none yet) to this one, step by step.
@@ -101,37 +133,74 @@ std::optional<QString> Upgrade(QSqlDatabase& database, bool server, int version)
             failed = RecountTrigrams(database);
     }
     if (!failed)
-        failed = Run(database, { VersionStatement(server) }, server);
+        failed = Run(database, VersionStatements(server), server);
     return failed;
 }
 
 // Two connections may open a new memory at once (the window's and its lookups'): the one that
 // takes the write lock first makes the tables, the other then finds them.
-bool LockSchema(QSqlDatabase& database, bool server)
+std::optional<QString> LockSchema(QSqlDatabase& database, bool server)
 {
     QSqlQuery query(database);
-    if (!server)
-        return query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    return database.transaction()
-        && query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(72530126)"));
+    if (server && !database.transaction())
+        return database.lastError().text();
+    const bool locked = server
+        ? query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(72530126)"))
+        : query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (locked)
+        return std::nullopt;
+    return query.lastError().text();
 }
 
 } // namespace
 
+std::optional<QString> RecogniseFile(QSqlDatabase& database)
+{
+    QString error;
+    const std::optional<qint64> pages = Number(database, QStringLiteral("page_count"), error);
+    const std::optional<qint64> mark = Number(database, QStringLiteral("application_id"), error);
+    const std::optional<qint64> version = Number(database, QStringLiteral("user_version"), error);
+    if (!pages || !mark || !version)
+        return Unreadable(database, error);
+    if (*pages == 0)
+        return std::nullopt;
+    if (*mark == MemoryApplicationId)
+        return *version > MemorySchemaVersion ? std::optional<QString>(Newer()) : std::nullopt;
+    const QStringList tables = database.tables();
+    const bool unmarkedMemory = *mark == 0 && *version >= 1 && *version <= MemorySchemaVersion
+        && tables.contains(QStringLiteral("units"))
+        && tables.contains(QStringLiteral("same_on_purpose"));
+    if (unmarkedMemory)
+        return std::nullopt;
+    return Tr("%1 is another program's database, not a translation memory: it was left as it is.")
+        .arg(database.databaseName());
+}
+
+std::optional<QString> MarkEmptyFile(QSqlDatabase& database)
+{
+    QString error;
+    if (Number(database, QStringLiteral("page_count"), error) != 0)
+        return std::nullopt;
+    QSqlQuery query(database);
+    if (query.exec(QStringLiteral("PRAGMA application_id = %1").arg(MemoryApplicationId)))
+        return std::nullopt;
+    return Tr("The memory cannot be created: %1").arg(query.lastError().text());
+}
+
 std::optional<QString> PrepareSchema(QSqlDatabase& database, bool server)
 {
-    std::optional<int> version = SchemaVersion(database, server);
-    if (version == MemorySchemaVersion)
+    QString error;
+    std::optional<int> version = SchemaVersion(database, server, error);
+    if (version == MemorySchemaVersion && Marked(database, server))
         return std::nullopt;
-    if (!LockSchema(database, server))
-        return Tr("The memory cannot be read: %1").arg(database.lastError().text());
-    version = SchemaVersion(database, server);
+    if (const std::optional<QString> busy = LockSchema(database, server))
+        return Unreadable(database, *busy);
+    version = SchemaVersion(database, server, error);
     if (!version || *version > MemorySchemaVersion) {
         database.rollback();
-        return version ? Tr("The memory was made by a newer version of the program.")
-                       : Tr("The memory cannot be read: %1").arg(database.lastError().text());
+        return version ? Newer() : Unreadable(database, error);
     }
-    if (*version == MemorySchemaVersion) {
+    if (*version == MemorySchemaVersion && Marked(database, server)) {
         database.commit();
         return std::nullopt;
     }

@@ -106,6 +106,13 @@ std::optional<QString> TranslationMemory::Open(const MemoryLocation& location)
         return Tr("The memory %1 cannot be opened: %2")
             .arg(location.Address, database.lastError().text());
     if (!location.IsServer()) {
+        std::optional<QString> refused = RecogniseFile(database);
+        if (!refused)
+            refused = MarkEmptyFile(database);
+        if (refused) {
+            database.close();
+            return refused;
+        }
         // Lookups in the background read while a save writes.
         QSqlQuery(QStringLiteral("PRAGMA journal_mode=WAL"), database);
         QSqlQuery(QStringLiteral("PRAGMA synchronous=NORMAL"), database);

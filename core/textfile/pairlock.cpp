@@ -19,6 +19,8 @@ QString LockPathFor(const QString& translationPath)
 
 PairLock::PairLock() = default;
 PairLock::~PairLock() = default;
+PairLock::PairLock(PairLock&&) noexcept = default;
+PairLock& PairLock::operator=(PairLock&&) noexcept = default;
 
 PairLock::Outcome PairLock::Take(const QString& translationPath)
 {

@@ -18,6 +18,8 @@ public:
 
     PairLock();
     ~PairLock();
+    PairLock(PairLock&&) noexcept;
+    PairLock& operator=(PairLock&&) noexcept;
 
     // Locks `translationPath`, letting go of the file locked before once it has the new one.
     Outcome Take(const QString& translationPath);

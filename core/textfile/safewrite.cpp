@@ -135,25 +135,38 @@ WrittenFile Replace(const QString& target, const QByteArray& bytes, const struct
     return { {}, stamp };
 }
 
-// A pipe with nobody reading it is refused rather than waited on.
 WrittenFile WriteInto(const QString& target, const QByteArray& bytes, bool pipe)
 {
+    const OpenedTarget opened = OpenForWritingInto(target, pipe);
+    if (!opened.Ok())
+        return { opened.Error, {} };
+    return WriteIntoOpened(opened.Descriptor, bytes);
+}
+
+} // namespace
+
+OpenedTarget OpenForWritingInto(const QString& path, bool pipe)
+{
+    // A pipe with nobody reading it is refused rather than waited on.
     const int descriptor
-        = open(Native(target).constData(), O_WRONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
+        = open(Native(path).constData(), O_WRONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
     if (descriptor < 0 && errno == ENXIO)
-        return { Tr("Nothing reads from this pipe: nothing was written."), {} };
+        return { -1, Tr("Nothing reads from this pipe: nothing was written.") };
     if (descriptor < 0)
-        return Failure(qt_error_string(errno));
+        return { -1, Failure(qt_error_string(errno)).Error };
     if (pipe)
         fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return { descriptor, {} };
+}
+
+WrittenFile WriteIntoOpened(int descriptor, const QByteArray& bytes)
+{
     const int error = WriteAll(descriptor, bytes);
     close(descriptor);
     if (error)
         return Failure(qt_error_string(error));
     return {};
 }
-
-} // namespace
 
 WrittenFile WriteFileSafely(const QString& path, const QByteArray& bytes)
 {

@@ -20,3 +20,15 @@ struct WrittenFile {
 // - a character device or a pipe is written into; a folder, a block device or a socket is
 //   refused.
 WrittenFile WriteFileSafely(const QString& path, const QByteArray& bytes);
+
+// A pipe or a character device opened to be written into, or why it cannot be: a pipe that
+// nobody reads is refused rather than waited on.
+struct OpenedTarget {
+    int Descriptor = -1;
+    QString Error;
+
+    bool Ok() const { return Error.isEmpty(); }
+};
+OpenedTarget OpenForWritingInto(const QString& path, bool pipe);
+// Writes every byte into what OpenForWritingInto opened, and closes it.
+WrittenFile WriteIntoOpened(int descriptor, const QByteArray& bytes);
