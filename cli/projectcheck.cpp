@@ -4,6 +4,8 @@
 #include "dictionary.h"
 #include "encodingmismatch.h"
 #include "exitstatus.h"
+#include "iniline.h"
+#include "keypairing.h"
 #include "loadpair.h"
 #include "memoryaccess.h"
 #include "output.h"
@@ -39,6 +41,7 @@ struct FileCheck {
     int OriginalsChanged = 0;
     bool SyncWouldLineUp = false;
     int EncodingMismatches = 0;
+    int DuplicateKeys = 0;
 };
 
 // Values marked the same on purpose in the memory count as translated; a value translated two
@@ -63,6 +66,11 @@ bool SyncLinesUp(const TranslationTable& table)
     synced.NewLines().Assign(
         SyncByKey(table.OriginalLines().Lines(), table.NewLines().Lines()).Lines);
     return CountProgress(synced).KeysDiffer == 0;
+}
+
+QVector<int> DuplicateKeyLines(const TranslationTable& table)
+{
+    return PairByKey(table.OriginalLines().Lines(), table.NewLines().Lines()).DuplicateKeys;
 }
 
 std::optional<EncodingMismatch> DeclaredEncodingMismatch(const TranslationTable& table)
@@ -127,13 +135,20 @@ FileCheck CheckFile(
                         Quoted(pair.OriginalValue().trimmed())) });
         }
     }
+    for (const int line : DuplicateKeyLines(table)) {
+        check.Findings.append({ line + 1,
+            QStringLiteral("The key %1 stands earlier in its section too; readers take only one "
+                           "of them.")
+                .arg(Quoted(ParseIniLine(table.NewLines().LineRef(line)).Name)) });
+        ++check.DuplicateKeys;
+    }
     if (const std::optional<EncodingMismatch> mismatch = DeclaredEncodingMismatch(table)) {
         check.Findings.append({ mismatch->Line + 1, DescribeEncodingMismatch(*mismatch) });
         ++check.EncodingMismatches;
     }
     check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
     check.Counts = table.CurrentProgress();
-    check.Counts.Problems += unknownWords + check.EncodingMismatches;
+    check.Counts.Problems += unknownWords + check.EncodingMismatches + check.DuplicateKeys;
     return check;
 }
 

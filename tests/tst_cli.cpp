@@ -58,9 +58,9 @@ void WriteFiles(const QTemporaryDir& dir)
     }
     // A language folder: the original, three translations and a file of another kind.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lang")));
-    WriteFile(dir, "lang/Default.isl", "[A]\nOpen=Open\nSave=Save %s\nQuit=Quit\n");
-    WriteFile(dir, "lang/German.isl", "[A]\nOpen=Offnen\nSave=Sichern %s\nQuit=Ende\n");
-    WriteFile(dir, "lang/French.isl", "[A]\nOpen=Open\nSave=Save %s\nQuit=Quitter\n");
+    WriteFile(dir, "lang/Default.isl", "[A]\nOpen=Open\nSave=Save %1\nQuit=Quit\n");
+    WriteFile(dir, "lang/German.isl", "[A]\nOpen=Offnen\nSave=Sichern %1\nQuit=Ende\n");
+    WriteFile(dir, "lang/French.isl", "[A]\nOpen=Open\nSave=Save %1\nQuit=Quitter\n");
     WriteFile(dir, "lang/Spanish.isl", "[A]\nOpen=Abrir\nSave=Guardar\nQuit=Salir\n");
     WriteFile(dir, "lang/readme.txt", "Not a translation\n");
     // An installer's folder: line breaks before words, a file declaring a code page its bytes
@@ -81,6 +81,8 @@ void WriteFiles(const QTemporaryDir& dir)
         0);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("alone")));
     WriteFile(dir, "alone/Default.isl", "[Messages]\nReady=Ready\n");
+    WriteFile(dir, "dup.ini", "[A]\nOpen=Open\nSave=Save\n");
+    WriteFile(dir, "dup.ini.New", "[A]\nOpen=Auf\nSave=Sichern\nopen=Offnen\n");
     WriteFile(dir, "twoways.ini", "[A]\nOpen=Open\nOpenFile=Open\n");
     WriteFile(dir, "twoways.ini.New", "[A]\nOpen=\xC3\x96\x66\x66nen\nOpenFile=Aufmachen\n");
 }
@@ -123,7 +125,7 @@ void CliTest::reportsAndExits_data()
                          "problems",
                "lang/German.isl: 3 of 3 values translated, 0 keys differ, 0 "
                "problems",
-               u"lang/Spanish.isl:3: warning: Placeholder “%s” is missing."_qs,
+               u"lang/Spanish.isl:3: warning: Placeholder “%1” is missing."_qs,
                "lang/Spanish.isl: 3 of 3 values translated, 0 keys differ, 1 "
                "problem",
                "total: 7 of 9 values translated, 0 keys differ, 1 problem", "" };
@@ -145,6 +147,11 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("folder without translations")
         << QStringList { "check", "--folder", "alone", "--original", "Default.isl" } << 2 << nothing
         << QStringList { "alone: error: No file of the kind of Default.isl beside it.", "" };
+    QTest::newRow("a key twice in its section")
+        << QStringList { "check", "dup.ini" } << 1 << nothing
+        << QStringList { "dup.ini.New:4: warning: The original file has no line here.",
+               u"dup.ini.New:4: warning: The key “open” stands earlier in its section too; readers take only one of them."_qs,
+               "2 of 2 values translated, 1 key differs, 1 problem" };
     QTest::newRow("one original translated two ways is a note")
         << QStringList { "check", "twoways.ini" } << 0 << nothing
         << QStringList {
@@ -309,7 +316,7 @@ void CliTest::checksForScripts()
     QCOMPARE(spanish.value("problems").toInt(), 1);
     const QJsonObject finding = spanish.value("findings").toArray().at(0).toObject();
     QCOMPARE(finding.value("line").toInt(), 3);
-    QCOMPARE(finding.value("message").toString(), u"Placeholder “%s” is missing."_qs);
+    QCOMPARE(finding.value("message").toString(), u"Placeholder “%1” is missing."_qs);
     const QJsonObject total = document.value("total").toObject();
     QCOMPARE(total.value("translated").toInt(), 7);
     QCOMPARE(total.value("values").toInt(), 9);
