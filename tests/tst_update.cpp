@@ -43,37 +43,52 @@ void UpdateTest::updatesEachFileInItsOwnLayout_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("options");
 
     QTest::newRow("key added in the middle of a section")
         << "key-in-the-middle" << 0
-        << "translation.ini: 1 key added, 0 keys removed\n  + [Messages] Save\n";
+        << "translation.ini: 1 key added, 0 keys removed\n  + [Messages] Save\n"
+        << QStringList();
     QTest::newRow("key added at a section's end, before a blank line")
         << "key-at-the-end-of-a-section" << 0
-        << "translation.ini: 1 key added, 0 keys removed\n  + [Errors] Denied\n";
+        << "translation.ini: 1 key added, 0 keys removed\n  + [Errors] Denied\n"
+        << QStringList();
     QTest::newRow("a section the translation lacks, with its header")
         << "new-section" << 0
         << "translation.ini: 2 keys added, 0 keys removed\n  + [Errors] Missing\n"
-           "  + [Errors] Denied\n";
+           "  + [Errors] Denied\n"
+        << QStringList();
     QTest::newRow("a key the original no longer has")
         << "removed-key" << 0
-        << "translation.ini: 0 keys added, 1 key removed\n  - [Messages] Print\n";
+        << "translation.ini: 0 keys added, 1 key removed\n  - [Messages] Print\n"
+        << QStringList();
     QTest::newRow("blanks around the equals sign")
         << "blanks-around-the-equals-sign" << 0
-        << "translation.ini: 1 key added, 1 key removed\n  + [Messages] Save\n  - [Messages] Old\n";
+        << "translation.ini: 1 key added, 1 key removed\n  + [Messages] Save\n  - [Messages] Old\n"
+        << QStringList();
     QTest::newRow("windows-1251")
         << "windows-1251" << 0
-        << "translation.ini: 1 key added, 0 keys removed\n  + [Messages] Save\n";
+        << "translation.ini: 1 key added, 0 keys removed\n  + [Messages] Save\n"
+        << QStringList();
     QTest::newRow("UTF-16 with its byte order mark")
-        << "utf-16" << 0 << "translation.ini: 1 key added, 0 keys removed\n  + [Errors] Missing\n";
+        << "utf-16" << 0 << "translation.ini: 1 key added, 0 keys removed\n  + [Errors] Missing\n"
+        << QStringList();
     QTest::newRow("UTF-8 with a byte order mark")
         << "utf-8-with-byte-order-mark" << 0
-        << "translation.ini: 1 key added, 0 keys removed\n  + [Messages] Close\n";
+        << "translation.ini: 1 key added, 0 keys removed\n  + [Messages] Close\n"
+        << QStringList();
     QTest::newRow("a value the file's encoding cannot store")
         << "encoding-cannot-store-the-value" << 2
         << u"translation.ini:4: error: The character “✓” cannot be stored in windows-1251: "
-           "nothing was written.\n"_qs;
+           "nothing was written.\n"_qs
+        << QStringList();
+    QTest::newRow("obsolete keys kept")
+        << "kept-obsolete-key" << 0
+        << "translation.ini: 1 key added, 0 keys removed\n  + [Messages] Save\n"
+        << QStringList { "--keep-obsolete" };
     QTest::newRow("a translation up to date")
-        << "up-to-date" << 0 << "translation.ini: up to date\n";
+        << "up-to-date" << 0 << "translation.ini: up to date\n"
+        << QStringList();
 }
 
 void UpdateTest::updatesEachFileInItsOwnLayout()
@@ -81,14 +96,16 @@ void UpdateTest::updatesEachFileInItsOwnLayout()
     QFETCH(QString, folder);
     QFETCH(int, status);
     QFETCH(QString, report);
+    QFETCH(QStringList, options);
 
     const QString data = QFINDTESTDATA(QStringLiteral("data/update/") + folder);
     QVERIFY(!data.isEmpty());
     QTemporaryDir dir;
     for (const char* name : { "original.ini", "translation.ini" })
         QVERIFY(QFile::copy(data + u'/' + QLatin1String(name), dir.filePath(QLatin1String(name))));
-    const QStringList update { "update", "original.ini", "translation.ini", "--in-place",
-        "--memory", "memory.sqlite" };
+    const QStringList update = QStringList {
+        "update", "original.ini", "translation.ini", "--in-place", "--memory", "memory.sqlite"
+    } + options;
     const CliRun first = RunCli(dir.path(), update);
     QCOMPARE(first.Errors, report);
     QCOMPARE(first.Status, status);
