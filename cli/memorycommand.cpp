@@ -1,5 +1,6 @@
 #include "memorycommand.h"
 
+#include "editedlines.h"
 #include "exitstatus.h"
 #include "memoryaccess.h"
 #include "memoryfill.h"
@@ -89,12 +90,14 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Argu
         memory.ExactTranslations(waiting,
             PairLanguages(parser, files.at(0), table.OriginalLines().Lines(), files.at(1),
                 table.NewLines().Lines())));
-    QStringList lines = table.NewLines().Lines();
     for (const FilledLine& fill : fills)
-        lines[fill.Index] = fill.Line;
+        table.NewLines().SetLine(fill.Index, fill.Line);
+    // The translation keeps its own layout: only the lines filled, or inserted, differ.
+    const EditedLines edited = table.EditedTranslation();
     Err() << "Filled " << fills.size() << " of " << waiting.size() << " values not translated."
           << Qt::endl;
-    return WriteLinesOrSay(output, lines, table.NewFormat(), files.at(1));
+    return WriteLinesOrSay(
+        output, edited.Lines, EditedFormat(edited, table.NewFormat()), files.at(1));
 }
 
 int Lookup(const QCommandLineParser& parser, TranslationMemory& memory, const Arguments& texts,

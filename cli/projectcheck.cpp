@@ -4,11 +4,10 @@
 #include "dictionary.h"
 #include "encodingmismatch.h"
 #include "exitstatus.h"
-#include "iniline.h"
-#include "keypairing.h"
 #include "loadpair.h"
 #include "memoryaccess.h"
 #include "output.h"
+#include "pairfindings.h"
 #include "progress.h"
 #include "readinputs.h"
 #include "spellingwarnings.h"
@@ -21,15 +20,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <numeric>
 
 namespace {
-
-struct Finding {
-    int Line = 0;
-    QString Message;
-    // A weaker finding, said as a note: no problem of its own.
-    bool Note = false;
-};
 
 struct FileCheck {
     QString Path;
@@ -41,7 +34,6 @@ struct FileCheck {
     int OriginalsChanged = 0;
     bool SyncWouldLineUp = false;
     int EncodingMismatches = 0;
-    int DuplicateKeys = 0;
 };
 
 // Values marked the same on purpose in the memory count as translated; a value translated two
@@ -68,26 +60,10 @@ bool SyncLinesUp(const TranslationTable& table)
     return CountProgress(synced).KeysDiffer == 0;
 }
 
-QVector<int> DuplicateKeyLines(const TranslationTable& table)
-{
-    return PairByKey(table.OriginalLines().Lines(), table.NewLines().Lines()).DuplicateKeys;
-}
-
 std::optional<EncodingMismatch> DeclaredEncodingMismatch(const TranslationTable& table)
 {
     const FileFormat& format = table.NewFormat();
     return format.Source ? FindEncodingMismatch(format.Source->Bytes, format) : std::nullopt;
-}
-
-QString KeyDiffersMessage(const TranslationTable& table, int index)
-{
-    if (index >= table.OriginalLines().Count())
-        return QStringLiteral("The original file has no line here.");
-    if (index >= table.NewLines().Count())
-        return QStringLiteral("The translation has no line for the original line's key %1")
-            .arg(Quoted(table.KeyPart(index)));
-    return QStringLiteral("The key differs from the original line's key %1.")
-        .arg(Quoted(table.KeyPart(index)));
 }
 
 FileCheck CheckFile(
@@ -113,42 +89,28 @@ FileCheck CheckFile(
         : nullptr;
     int unknownWords = 0;
     for (int index = 0; index < table.EntryCount(); ++index) {
-        if (table.KeyDiffers(index))
-            check.Findings.append({ index + 1, KeyDiffersMessage(table, index) });
-        for (const Problem& problem : table.ProblemsOf(index))
-            check.Findings.append({ index + 1, problem.Message });
+        const int line = table.Rows().FileLineOf(index);
+        check.Findings += RowFindings(table, index);
         // One text translated two ways, in the file or against the memory, may be meant: a
         // note for the maintainer, no failure.
         for (const Problem& problem : consistency.value(index))
-            check.Findings.append({ index + 1, problem.Message, true });
+            check.Findings.append({ line, false, problem.Message, true });
         const LinePair pair = table.PairAt(index);
         if (dictionary && pair.HasOwnValue()) {
-            const QString where = translationPath + u':' + QString::number(index + 1) + u':';
+            const QString where = translationPath + u':' + QString::number(line) + u':';
             unknownWords
                 += ReportUnknownWords(*dictionary, where, pair.NewValue(), pair.OriginalValue());
         }
-        if (table.OriginalChanged(index)) {
-            ++check.OriginalsChanged;
-            check.Findings.append({ index + 1,
-                QStringLiteral("The original changed since this was translated: %1 \u2192 %2.")
-                    .arg(Quoted(table.PreviousOriginalValue(index).trimmed()),
-                        Quoted(pair.OriginalValue().trimmed())) });
-        }
-    }
-    for (const int line : DuplicateKeyLines(table)) {
-        check.Findings.append({ line + 1,
-            QStringLiteral("The key %1 stands earlier in its section too; readers take only one "
-                           "of them.")
-                .arg(Quoted(ParseIniLine(table.NewLines().LineRef(line)).Name)) });
-        ++check.DuplicateKeys;
+        check.OriginalsChanged += table.OriginalChanged(index) ? 1 : 0;
     }
     if (const std::optional<EncodingMismatch> mismatch = DeclaredEncodingMismatch(table)) {
-        check.Findings.append({ mismatch->Line + 1, DescribeEncodingMismatch(*mismatch) });
+        check.Findings.append(
+            { mismatch->Line + 1, false, DescribeEncodingMismatch(*mismatch), false });
         ++check.EncodingMismatches;
     }
     check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
     check.Counts = table.CurrentProgress();
-    check.Counts.Problems += unknownWords + check.EncodingMismatches + check.DuplicateKeys;
+    check.Counts.Problems += unknownWords + check.EncodingMismatches;
     return check;
 }
 
@@ -169,7 +131,9 @@ int Status(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
     for (const FileCheck& check : checks) {
         if (!check.Failures.isEmpty())
             return Failed;
-        if (check.Counts.KeysDiffer + check.Counts.Problems + check.OriginalsChanged > 0
+        if (check.Counts.KeysDiffer + check.Counts.DuplicateKeys + check.Counts.Problems
+                    + check.OriginalsChanged
+                > 0
             || BelowMinimum(check, options))
             status = FoundProblems;
     }
@@ -201,7 +165,7 @@ void PrintText(const QList<FileCheck>& checks, const ProjectCheckOptions& option
         if (!check.Failures.isEmpty())
             continue;
         for (const Finding& finding : check.Findings)
-            Err() << check.Path << ':' << finding.Line
+            Err() << (finding.InOriginal ? options.OriginalPath : check.Path) << ':' << finding.Line
                   << (finding.Note ? ": note: " : ": warning: ") << finding.Message << '\n';
         if (BelowMinimum(check, options)) {
             Err() << check.Path << ": error: " << Percent(PercentTranslated(check.Counts))
@@ -229,6 +193,9 @@ QJsonObject CountsObject(const Progress& progress)
         { QStringLiteral("translated"), progress.Translated },
         { QStringLiteral("notTranslated"), progress.NotTranslated() },
         { QStringLiteral("keysDiffer"), progress.KeysDiffer },
+        { QStringLiteral("missingKeys"), progress.MissingKeys },
+        { QStringLiteral("obsoleteKeys"), progress.ObsoleteKeys },
+        { QStringLiteral("duplicateKeys"), progress.DuplicateKeys },
         { QStringLiteral("problems"), progress.Problems },
         { QStringLiteral("percentTranslated"), PercentTranslated(progress) } };
 }
@@ -244,10 +211,14 @@ QJsonObject FileObject(const FileCheck& check, const ProjectCheckOptions& option
     QJsonObject file = CountsObject(check.Counts);
     file.insert(QStringLiteral("file"), check.Path);
     file.insert(QStringLiteral("belowMinimum"), BelowMinimum(check, options));
+    file.insert(QStringLiteral("originalChanged"), check.OriginalsChanged);
     QJsonArray findings;
     for (const Finding& finding : check.Findings) {
-        findings.append(QJsonObject { { QStringLiteral("line"), finding.Line },
-            { QStringLiteral("message"), finding.Message } });
+        QJsonObject found { { QStringLiteral("line"), finding.Line },
+            { QStringLiteral("message"), finding.Message } };
+        if (finding.InOriginal)
+            found.insert(QStringLiteral("inOriginal"), true);
+        findings.append(found);
     }
     file.insert(QStringLiteral("findings"), findings);
     return file;
@@ -259,9 +230,12 @@ void PrintJson(
     QJsonArray files;
     for (const FileCheck& check : checks)
         files.append(FileObject(check, options));
+    QJsonObject total = CountsObject(Total(checks));
+    total.insert(QStringLiteral("originalChanged"),
+        std::accumulate(checks.cbegin(), checks.cend(), 0,
+            [](int sum, const FileCheck& check) { return sum + check.OriginalsChanged; }));
     QJsonObject document { { QStringLiteral("original"), originalPath },
-        { QStringLiteral("files"), files },
-        { QStringLiteral("total"), CountsObject(Total(checks)) } };
+        { QStringLiteral("files"), files }, { QStringLiteral("total"), total } };
     if (options.MinTranslated)
         document.insert(QStringLiteral("minTranslated"), *options.MinTranslated);
     OutBytes(QJsonDocument(document).toJson());

@@ -21,6 +21,7 @@ private slots:
     void checksForScripts();
     void pseudoTranslationPassesTheCheck_data();
     void pseudoTranslationPassesTheCheck();
+    void checksByKeyForScripts();
     void windowProgramAnswersHelpAndVersion_data();
     void windowProgramAnswersHelpAndVersion();
 };
@@ -107,15 +108,19 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("problems with their lines")
         << QStringList { "check", "Language.ini" } << 1 << nothing
         << QStringList { u"Language.ini.New:3: warning: Placeholder “%s” is missing."_qs,
-               u"Language.ini.New:4: warning: The key differs from the original line's key “Quit=”."_qs,
-               "1 of 2 values translated, 1 key differs, 1 problem" };
-    QTest::newRow("translation named")
-        << QStringList { "check", "clean.ini", "Language.ini.New" } << 1 << nothing
-        << QStringList {
-               u"Language.ini.New:3: warning: The key differs from the original line's key “Save=”."_qs,
-               "Language.ini.New:4: warning: The original file has no line here.",
-               "1 of 1 values translated, 2 keys differ, 0 problems"
-           };
+               u"Language.ini:4: note: The translation has no line for the key “Quit”."_qs,
+               u"Language.ini.New:4: note: The original has no key “Ende”: readers of the translation ignore it."_qs,
+               "1 of 3 values translated, paired by key, 1 key missing, 1 obsolete key, 1 "
+               "problem" };
+    QTest::newRow("translation named, of other sections: keys missing and obsolete")
+        << QStringList { "check", "clean.ini", "Language.ini.New" } << 0 << nothing
+        << QStringList { u"clean.ini:2: note: The translation has no line for the key “Open”."_qs,
+               u"clean.ini:3: note: The translation has no line for the key “Save”."_qs,
+               u"Language.ini.New:2: note: The original has no key “Open”: readers of the translation ignore it."_qs,
+               u"Language.ini.New:3: note: The original has no key “Title”: readers of the translation ignore it."_qs,
+               u"Language.ini.New:4: note: The original has no key “Ende”: readers of the translation ignore it."_qs,
+               "0 of 2 values translated, paired by key, 2 keys missing, 3 obsolete keys, 0 "
+               "problems" };
     QTest::newRow("unreadable file") << QStringList { "check", "missing.ini" } << 2 << nothing
                                      << QStringList { "missing.ini: error: No such language file.",
                                             "missing.ini.New: error: No such language file." };
@@ -209,13 +214,12 @@ void CliTest::reportsAndExits_data()
     QTest::newRow("sync refuses two outputs")
         << QStringList { "sync", "clean.ini", "clean.ini.New", "-o", "x.ini", "--in-place" } << 2
         << nothing << QStringList { "quillomat-cli: error: -o and --in-place exclude each other" };
-    QTest::newRow("check says when a sync would line the files up")
-        << QStringList { "check", "clean.ini", "moved.ini" } << 1 << nothing
+    QTest::newRow("keys in another order pair by key, no finding")
+        << QStringList { "check", "clean.ini", "moved.ini" } << 0 << nothing
         << QStringList {
-               u"moved.ini:2: warning: The key differs from the original line's key “Open=”."_qs,
-               u"moved.ini:3: warning: The key differs from the original line's key “Save=”."_qs,
-               "0 of 0 values translated, 2 keys differ, 0 problems",
-               "quillomat-cli sync clean.ini moved.ini would line the files up by key."
+               "2 of 2 values translated, paired by key, 0 keys missing, 0 obsolete keys, 0 "
+               "problems",
+               ""
            };
     QTest::newRow("check with a previous original")
         << QStringList { "check", "clean.ini", "clean.ini.New", "--previous", "previous.ini" } << 1
@@ -377,6 +381,40 @@ void CliTest::pseudoTranslationPassesTheCheck()
     QVERIFY2(checked.Errors.contains(QStringLiteral(" 0 keys differ, 0 problems")),
         qPrintable(checked.Errors));
     QVERIFY2(!checked.Errors.contains(QStringLiteral("warning")), qPrintable(checked.Errors));
+}
+
+// A translation that lags behind: its missing keys count as not translated, at the original's
+// line; a key twice is a problem.
+void CliTest::checksByKeyForScripts()
+{
+    QTemporaryDir dir;
+    WriteFiles(dir);
+    WriteFile(dir, "lagging.ini", "; Deutsch\n[A]\nSave=Sichern %1\nOld=Alt\nsave=Retten %1\n");
+    const CliRun run = RunCli(dir.path(),
+        { "check", "lang/Default.isl", "lagging.ini", "--min-translated", "50", "--format=json" });
+    QCOMPARE(run.Status, 1);
+    const QJsonObject file = QJsonDocument::fromJson(run.Output.toUtf8())
+                                 .object()
+                                 .value("files")
+                                 .toArray()
+                                 .at(0)
+                                 .toObject();
+    QCOMPARE(file.value("values").toInt(), 3);
+    QCOMPARE(file.value("translated").toInt(), 1);
+    QCOMPARE(file.value("notTranslated").toInt(), 2);
+    QCOMPARE(file.value("missingKeys").toInt(), 2);
+    QCOMPARE(file.value("obsoleteKeys").toInt(), 1);
+    QCOMPARE(file.value("duplicateKeys").toInt(), 1);
+    QCOMPARE(file.value("problems").toInt(), 0);
+    QCOMPARE(file.value("originalChanged").toInt(), 0);
+    QCOMPARE(file.value("percentTranslated").toDouble(), 100.0 / 3);
+    QVERIFY(file.value("belowMinimum").toBool());
+    const QJsonObject missing = file.value("findings").toArray().at(0).toObject();
+    QCOMPARE(missing.value("line").toInt(), 2);
+    QVERIFY(missing.value("inOriginal").toBool());
+    const QJsonObject twice = file.value("findings").toArray().last().toObject();
+    QCOMPARE(twice.value("line").toInt(), 5);
+    QVERIFY(!twice.value("inOriginal").toBool());
 }
 
 // The window program answers --help and --version, each the whole command line, without a

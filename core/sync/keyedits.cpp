@@ -43,7 +43,9 @@ void KeyEdits::Restore(int line)
 
 void KeyEdits::Insert(int originalLine, const QString& value)
 {
-    if (!m_pairing.MissingKeys.contains(originalLine))
+    if (originalLine < 0 || originalLine >= m_original.size()
+        || m_originalFile.KeyOfLine.at(originalLine) < 0
+        || m_pairing.TranslationLine.at(originalLine) >= 0)
         return;
     const QString& line = m_original.at(originalLine);
     m_inserted.insert(originalLine, line.left(line.indexOf(u'=') + 1) + value);

@@ -40,7 +40,6 @@ LoadResult Load(TranslationTable& table, const QString& originalPath, const QStr
     const TranslationTable::CheckBatch oneCheck(table);
     table.SetNewFormat(translation->Format);
     table.SetDialect(MarkupDialectOf(originalPath, original->Lines));
-    table.OriginalLines().Assign(original->Lines);
-    table.NewLines().Assign(translation->Lines);
+    table.PairLines(original->Lines, translation->Lines);
     return result;
 }

@@ -7,13 +7,18 @@
 bool Progress::operator==(const Progress& other) const
 {
     return Values == other.Values && Translated == other.Translated
-        && KeysDiffer == other.KeysDiffer && Problems == other.Problems;
+        && KeysDiffer == other.KeysDiffer && Problems == other.Problems && ByKey == other.ByKey
+        && MissingKeys == other.MissingKeys && ObsoleteKeys == other.ObsoleteKeys
+        && DuplicateKeys == other.DuplicateKeys;
 }
 
 Progress ProgressOf(const LinePair& pair, int problems)
 {
     Progress progress;
     progress.Problems = problems;
+    progress.MissingKeys = pair.StillMissing() ? 1 : 0;
+    progress.ObsoleteKeys = pair.Row == RowKind::ObsoleteKey ? 1 : 0;
+    progress.DuplicateKeys = pair.Row == RowKind::DuplicateKey ? 1 : 0;
     if (!pair.SameKey) {
         progress.KeysDiffer = 1;
     } else if (pair.CountsAsValue()) {
@@ -26,6 +31,7 @@ Progress ProgressOf(const LinePair& pair, int problems)
 Progress CountProgress(const TranslationTable& table)
 {
     Progress progress;
+    progress.ByKey = table.Rows().ByKey();
     for (int index = 0; index < table.EntryCount(); ++index)
         progress = progress + ProgressOf(table.PairAt(index), int(table.ProblemsOf(index).size()));
     return progress;
@@ -35,17 +41,33 @@ QStringList DescribeProgress(const Progress& progress)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("Progress", text); };
     const int keys = progress.KeysDiffer, problems = progress.Problems;
-    return { tr("%1 of %2 values translated").arg(progress.Translated).arg(progress.Values),
-        (keys == 1 ? tr("%1 key differs") : tr("%1 keys differ")).arg(keys),
-        (problems == 1 ? tr("%1 problem") : tr("%1 problems")).arg(problems) };
+    QStringList parts {
+        tr("%1 of %2 values translated").arg(progress.Translated).arg(progress.Values)
+    };
+    if (progress.ByKey) {
+        const int missing = progress.MissingKeys, obsolete = progress.ObsoleteKeys;
+        parts << tr("paired by key")
+              << (missing == 1 ? tr("%1 key missing") : tr("%1 keys missing")).arg(missing)
+              << (obsolete == 1 ? tr("%1 obsolete key") : tr("%1 obsolete keys")).arg(obsolete);
+        if (const int duplicates = progress.DuplicateKeys; duplicates > 0)
+            parts << (duplicates == 1 ? tr("%1 key twice") : tr("%1 keys twice")).arg(duplicates);
+    } else {
+        parts << (keys == 1 ? tr("%1 key differs") : tr("%1 keys differ")).arg(keys);
+    }
+    parts << (problems == 1 ? tr("%1 problem") : tr("%1 problems")).arg(problems);
+    return parts;
 }
 
 Progress operator+(Progress a, const Progress& b)
 {
+    a.ByKey = a.ByKey || b.ByKey;
     a.Values += b.Values;
     a.Translated += b.Translated;
     a.KeysDiffer += b.KeysDiffer;
     a.Problems += b.Problems;
+    a.MissingKeys += b.MissingKeys;
+    a.ObsoleteKeys += b.ObsoleteKeys;
+    a.DuplicateKeys += b.DuplicateKeys;
     return a;
 }
 
@@ -55,5 +77,8 @@ Progress operator-(Progress a, const Progress& b)
     a.Translated -= b.Translated;
     a.KeysDiffer -= b.KeysDiffer;
     a.Problems -= b.Problems;
+    a.MissingKeys -= b.MissingKeys;
+    a.ObsoleteKeys -= b.ObsoleteKeys;
+    a.DuplicateKeys -= b.DuplicateKeys;
     return a;
 }

@@ -13,6 +13,12 @@ struct Progress {
     int Translated = 0;
     int KeysDiffer = 0;
     int Problems = 0;
+    // The pair is shown by key: the original's keys the translation lacks, the translation's keys
+    // the original lacks, and keys an earlier line of their section holds.
+    bool ByKey = false;
+    int MissingKeys = 0;
+    int ObsoleteKeys = 0;
+    int DuplicateKeys = 0;
 
     int NotTranslated() const { return Values - Translated; }
     bool operator==(const Progress& other) const;

@@ -12,11 +12,49 @@ TranslationTable::TranslationTable(QObject* parent)
             if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
                 CheckLines(first.row(), last.row());
         });
-    connect(&m_newLines, &LineList::modelReset, this, &TranslationTable::CheckAllLines);
+    connect(&m_newLines, &LineList::modelReset, this, [this] {
+        if (!m_layingOutRows)
+            m_rows = { m_rows.ReadLines, {}, {}, {} };
+        CheckAllLines();
+    });
     connect(&m_originalLines, &LineList::modelReset, this, [this] {
         FindSameOnPurposeLines();
         CheckAllLines();
     });
+}
+
+void TranslationTable::PairLines(
+    const QStringList& originalLines, const QStringList& translationLines)
+{
+    const CheckBatch oneCheck(*this);
+    m_originalLines.Assign(originalLines);
+    QStringList rowTexts;
+    RestoreRows(LayOutRows(originalLines, translationLines, rowTexts), rowTexts);
+}
+
+void TranslationTable::RestoreRows(const PairRows& rows, const QStringList& rowTexts)
+{
+    m_rows = rows;
+    m_layingOutRows = true;
+    m_newLines.Assign(rowTexts);
+    m_layingOutRows = false;
+}
+
+EditedLines TranslationTable::EditedTranslation() const
+{
+    return ::EditedTranslation(m_rows, m_originalLines.Lines(), m_newLines.Lines());
+}
+
+void TranslationTable::TakeSaved(const QStringList& savedLines)
+{
+    QStringList rowTexts;
+    PairRows rows = LayOutRows(m_originalLines.Lines(), savedLines, rowTexts);
+    if (rowTexts == m_newLines.Lines()) {
+        m_rows = std::move(rows);
+        RecountLines();
+    } else {
+        RestoreRows(rows, rowTexts);
+    }
 }
 
 int TranslationTable::SplitPosition(int index) const
@@ -31,20 +69,24 @@ QString TranslationTable::KeyPart(int index) const
 
 EntryView TranslationTable::ViewEntry(int index) const
 {
-    const int split = SplitPosition(index);
-    if (split == 0)
+    const LinePair pair = PairAt(index);
+    if (m_rows.OwnLine(index))
+        return { QString(), pair.NewValue().toString(), true };
+    if (pair.Split == 0 || pair.Row == RowKind::OriginalOnly)
         return {};
-    return { m_originalLines.Line(index).mid(split), PairAt(index).NewValue().toString(), true };
+    return { pair.OriginalValue().toString(), pair.NewValue().toString(), true };
 }
 
 bool TranslationTable::CommitValue(int index, const QString& value)
 {
     const LinePair pair = PairAt(index);
-    if (pair.Split == 0 || (!pair.SameKey && pair.NewValue() == value))
+    const bool ownLine = m_rows.OwnLine(index);
+    if ((pair.Split == 0 && !ownLine) || pair.Row == RowKind::OriginalOnly
+        || (!pair.SameKey && pair.NewValue() == value))
         return false;
-    const QString candidate = (pair.HasValues && !pair.KeyMatches ? pair.New.first(pair.NewSplit)
-                                                                  : pair.Original.first(pair.Split))
-                                  .toString()
+    const bool ownKeyPart = ownLine || (pair.HasValues && !pair.KeyMatches);
+    const QString candidate
+        = (ownKeyPart ? pair.New.first(pair.NewSplit) : pair.Original.first(pair.Split)).toString()
         + value;
     if (candidate == pair.New)
         return false;
@@ -66,6 +108,19 @@ bool IsEmptyValue(QStringView value)
     return value.isEmpty();
 }
 
+// A row shown by key holds the translation's own line for the original line's key, spacing and
+// case as the translator wrote them; a line of its own below keeps its key, or is a value whole.
+LinePair PairedByKey(LinePair pair, qsizetype ownSplit)
+{
+    pair.SameKey = true;
+    if (pair.Row == RowKind::Paired) {
+        pair.HasValues = pair.Split > 0 && ownSplit >= 0;
+    } else if (pair.Row != RowKind::MissingKey && pair.Row != RowKind::OriginalOnly) {
+        pair.NewSplit = ParseIniLine(pair.New).Kind == IniLineKind::Key ? pair.NewSplit : 0;
+    }
+    return pair;
+}
+
 } // namespace
 
 std::optional<QString> TranslationTable::KeyReplacedByCommit(int index, const QString& value) const
@@ -81,13 +136,37 @@ std::optional<QString> TranslationTable::KeyReplacedByCommit(int index, const QS
     return ownKey.trimmed().toString();
 }
 
+namespace {
+
+QStringView LeftTrimmed(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    return text.sliced(start);
+}
+
+} // namespace
+
+QStringView LinePair::ComparedOriginalValue() const
+{
+    return KeyMatches ? OriginalValue() : LeftTrimmed(OriginalValue());
+}
+
+QStringView LinePair::ComparedNewValue() const
+{
+    return KeyMatches ? NewValue() : LeftTrimmed(NewValue());
+}
+
 bool LinePair::NotTranslated() const
 {
+    if (StillMissing())
+        return true;
     if (!CountsAsValue())
         return false;
-    const QStringView originalValue = OriginalValue();
+    const QStringView originalValue = ComparedOriginalValue();
     return !SameOnPurpose && !IsEmptyValue(originalValue)
-        && (NewValue() == originalValue || IsEmptyValue(NewValue()));
+        && (ComparedNewValue() == originalValue || IsEmptyValue(NewValue()));
 }
 
 // Runs for every line a view paints and every line a load checks: it looks at each line once
@@ -104,6 +183,7 @@ LinePair TranslationTable::PairAt(int index) const
     pair.KeyMatches = bothExist && pair.New.left(pair.Split) == pair.Original.left(pair.Split);
     pair.SameOnPurpose
         = index >= 0 && index < m_sameOnPurposeLines.size() && m_sameOnPurposeLines.at(index);
+    pair.Row = m_rows.KindOf(index);
     if (pair.KeyMatches) {
         pair.NewSplit = pair.Split;
         pair.SameKey = true;
@@ -112,6 +192,8 @@ LinePair TranslationTable::PairAt(int index) const
     }
     const qsizetype ownSplit = pair.New.indexOf(QLatin1Char('='));
     pair.NewSplit = int(ownSplit < 0 ? pair.New.size() : ownSplit + 1);
+    if (m_rows.ByKey())
+        return PairedByKey(pair, ownSplit);
     if (!bothExist)
         return pair;
     const IniLine original = ParseIniLine(pair.Original);
@@ -246,6 +328,7 @@ void TranslationTable::CheckLines(int first, int last)
 {
     m_problems.resize(m_newLines.Count());
     m_lineProgress.resize(EntryCount());
+    m_progress.ByKey = m_rows.ByKey();
     Encodability encodability(m_newFormat.Encoding);
     for (int index = qMax(first, 0); index <= last && index < m_lineProgress.size(); ++index) {
         const LinePair pair = PairAt(index);
@@ -292,13 +375,15 @@ void TranslationTable::RemoveProblemsOfKind(ProblemKind kind)
 Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& encodability) const
 {
     Problems problems;
+    if (!pair.OwnText())
+        return problems;
     if (const std::optional<QString> character = encodability.FirstUnstorable(pair.New)) {
         problems.append({ ProblemKind::Unencodable,
             tr("The character %1 cannot be stored in %2.")
                 .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
     }
     if (pair.HasOwnValue() && !pair.NotTranslated())
-        problems += CheckEntry(pair.OriginalValue(), pair.NewValue(), m_dialect);
+        problems += CheckEntry(pair.ComparedOriginalValue(), pair.ComparedNewValue(), m_dialect);
     return problems;
 }
 

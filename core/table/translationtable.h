@@ -2,6 +2,7 @@
 
 #include "entrychecks.h"
 #include "linelist.h"
+#include "pairrows.h"
 #include "progress.h"
 #include "textformat.h"
 
@@ -59,20 +60,35 @@ struct LinePair {
     // The original line is a comment ("; Key=Value" included): readers skip it, so its value,
     // editable as it is, is neither counted nor checked.
     bool Commented = false;
+    // What the row stands for when the pair is shown by key.
+    RowKind Row = RowKind::Paired;
+
+    // The row shows the original's key line the translation still lacks.
+    bool StillMissing() const { return Row == RowKind::MissingKey && New == Original; }
+    // The new line is the translation's own text, not the original's shown in its place.
+    bool OwnText() const { return Row != RowKind::OriginalOnly && !StillMissing(); }
 
     bool CountsAsValue() const { return HasValues && !Commented; }
     QStringView OriginalValue() const { return Original.mid(Split); }
     QStringView NewValue() const { return New.mid(NewSplit); }
+    // The values as the checks compare them: where the new line has its own key part, the blanks
+    // after its "=" are its layout (readers skip them), not part of the value.
+    QStringView ComparedOriginalValue() const;
+    QStringView ComparedNewValue() const;
     // An entry whose value is still the original one, or empty where the original's is not; an
     // empty original value needs nothing.
     bool NotTranslated() const;
     // Values of the same key that differ: the new value is the one the checks look at, in the
     // translation's language.
-    bool HasOwnValue() const { return CountsAsValue() && NewValue() != OriginalValue(); }
+    bool HasOwnValue() const
+    {
+        return CountsAsValue() && ComparedNewValue() != ComparedOriginalValue();
+    }
 };
 
-// The lines of the original file and of its translation, paired by index. The key part of an
-// entry always comes from the original line, so an edit can change values only, never keys.
+// The lines of the original file and of its translation, paired by index, or by key when they
+// do not line up (see PairRows). The key part of an entry always comes from the original line, or
+// from the translation's own line, so an edit can change values only, never keys.
 class TranslationTable : public QObject {
     Q_OBJECT
 public:
@@ -82,6 +98,18 @@ public:
     LineList& NewLines() { return m_newLines; }
     const LineList& OriginalLines() const { return m_originalLines; }
     const LineList& NewLines() const { return m_newLines; }
+
+    // Fills both lists with a pair of files: line for line when they line up, by key otherwise.
+    void PairLines(const QStringList& originalLines, const QStringList& translationLines);
+    // How the rows stand for the translation's lines. Replacing the new lines by other means
+    // makes them the translation's lines, each at its own index.
+    const PairRows& Rows() const { return m_rows; }
+    // Puts back rows and their texts as they were, as an undo does.
+    void RestoreRows(const PairRows& rows, const QStringList& rowTexts);
+    // The translation's lines with the edits made, for a save.
+    EditedLines EditedTranslation() const;
+    // The translation now holds `savedLines`: later edits apply to them.
+    void TakeSaved(const QStringList& savedLines);
 
     // Entries are pairs of lines at one index: as many as the longer list has lines.
     int EntryCount() const { return qMax(m_originalLines.Count(), m_newLines.Count()); }
@@ -164,6 +192,8 @@ private:
 
     LineList m_originalLines;
     LineList m_newLines;
+    PairRows m_rows;
+    bool m_layingOutRows = false;
     bool m_modified = false;
     FileFormat m_newFormat;
     MarkupDialect m_dialect = MarkupDialect::General;
