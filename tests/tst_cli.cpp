@@ -154,9 +154,11 @@ void CliTest::reportsAndExits_data()
         << QStringList { "alone: error: No file of the kind of Default.isl beside it.", "" };
     QTest::newRow("a key twice in its section")
         << QStringList { "check", "dup.ini" } << 1 << nothing
-        << QStringList { "dup.ini.New:4: warning: The original file has no line here.",
-               u"dup.ini.New:4: warning: The key “open” stands earlier in its section too; readers take only one of them."_qs,
-               "2 of 2 values translated, 1 key differs, 1 problem" };
+        << QStringList {
+               u"dup.ini.New:4: warning: The key “open” stands twice in its section: readers take only one of its lines."_qs,
+               "2 of 2 values translated, paired by key, 0 keys missing, 0 obsolete keys, 1 key "
+               "twice, 0 problems"
+           };
     QTest::newRow("one original translated two ways is a note")
         << QStringList { "check", "twoways.ini" } << 0 << nothing
         << QStringList {
