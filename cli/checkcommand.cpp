@@ -8,17 +8,17 @@
 #include "spellingwarnings.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <limits>
 
 namespace {
 
 const QCommandLineOption FolderOption(QStringLiteral("folder"),
-    QStringLiteral("check, export, import: every translation in <dir> (the files of the "
+    QStringLiteral("check, export, import, update: every translation in <dir> (the files of the "
                    "original's kind)."),
     QStringLiteral("dir"));
 const QCommandLineOption OriginalOption(QStringLiteral("original"),
-    QStringLiteral("check, export, import --folder: the original's file name in the folder."),
+    QStringLiteral("check, export, import, update --folder: the original's file name in the "
+                   "folder."),
     QStringLiteral("name"));
 const QCommandLineOption MinTranslatedOption(QStringLiteral("min-translated"),
     QStringLiteral("check: status 1 when a file has fewer than <percent> of its values "
@@ -66,10 +66,11 @@ int CheckFiles(const QCommandLineParser& parser, const QStringList& files)
             parser, QStringLiteral("check takes ORIGINAL [TRANS...] or --folder and --original"));
     }
     if (parser.isSet(FolderOption)) {
-        const QString folder = parser.value(FolderOption);
-        const QString original = parser.value(OriginalOption);
-        return CheckProject(
-            QDir(folder).filePath(original), TranslationsInFolder(folder, original), *options);
+        const std::optional<LanguageFolder> folder
+            = ListFolderOrSay(parser.value(FolderOption), parser.value(OriginalOption));
+        if (!folder)
+            return Failed;
+        return CheckProject(folder->OriginalPath, folder->Translations, *options);
     }
     const QStringList translations
         = files.size() > 1 ? files.mid(1) : QStringList { NewFilePath(files.at(0)) };

@@ -6,8 +6,10 @@
 #include "infocommand.h"
 #include "memorycommand.h"
 #include "output.h"
+#include "pseudocommand.h"
 #include "spellingwarnings.h"
 #include "synccommand.h"
+#include "updatecommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,7 +20,7 @@ namespace {
 QList<CliCommand> Commands()
 {
     return { CheckCommand(), InfoCommand(), SyncCommand(), MemoryCommand(), GlossaryCommand(),
-        ExportCommand(), ImportCommand() };
+        ExportCommand(), ImportCommand(), PseudoCommand(), UpdateCommand() };
 }
 
 QString Description(const QList<CliCommand>& commands)

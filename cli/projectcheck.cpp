@@ -2,6 +2,7 @@
 
 #include "consistency.h"
 #include "dictionary.h"
+#include "encodingmismatch.h"
 #include "exitstatus.h"
 #include "glossaryaccess.h"
 #include "loadpair.h"
@@ -17,8 +18,6 @@
 #include "translationmemory.h"
 #include "translationtable.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +35,7 @@ struct FileCheck {
     // Values whose original changed since the previous original named.
     int OriginalsChanged = 0;
     bool SyncWouldLineUp = false;
+    int EncodingMismatches = 0;
 };
 
 // Values marked the same on purpose in the memory count as translated; a value translated two
@@ -62,6 +62,12 @@ bool SyncLinesUp(const TranslationTable& table)
     return CountProgress(synced).KeysDiffer == 0;
 }
 
+std::optional<EncodingMismatch> DeclaredEncodingMismatch(const TranslationTable& table)
+{
+    const FileFormat& format = table.NewFormat();
+    return format.Source ? FindEncodingMismatch(format.Source->Bytes, format) : std::nullopt;
+}
+
 FileCheck CheckFile(
     const QString& originalPath, const QString& translationPath, const ProjectCheckOptions& options)
 {
@@ -86,7 +92,6 @@ FileCheck CheckFile(
     const std::unique_ptr<PairGlossary> glossary
         = options.Parser ? GlossaryOfPair(*options.Parser, languages) : nullptr;
     int glossaryProblems = 0;
-    int inconsistent = 0;
     const std::unique_ptr<Dictionary> dictionary = options.Parser
         ? SpellingDictionary(*options.Parser, translationPath, table.NewLines().Lines())
         : nullptr;
@@ -94,11 +99,10 @@ FileCheck CheckFile(
     for (int index = 0; index < table.EntryCount(); ++index) {
         const int line = table.Rows().FileLineOf(index);
         check.Findings += RowFindings(table, index);
-        for (const Problem& problem : consistency.value(index)) {
-            const bool note = problem.Kind == ProblemKind::DiffersFromMemory;
-            check.Findings.append({ line, false, problem.Message, note });
-            inconsistent += note ? 0 : 1;
-        }
+        // One text translated two ways, in the file or against the memory, may be meant: a
+        // note for the maintainer, no failure.
+        for (const Problem& problem : consistency.value(index))
+            check.Findings.append({ line, false, problem.Message, true });
         const LinePair pair = table.PairAt(index);
         if (glossary && pair.HasOwnValue()) {
             for (const Problem& problem :
@@ -114,9 +118,14 @@ FileCheck CheckFile(
         }
         check.OriginalsChanged += table.OriginalChanged(index) ? 1 : 0;
     }
+    if (const std::optional<EncodingMismatch> mismatch = DeclaredEncodingMismatch(table)) {
+        check.Findings.append(
+            { mismatch->Line + 1, false, DescribeEncodingMismatch(*mismatch), false });
+        ++check.EncodingMismatches;
+    }
     check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
     check.Counts = table.CurrentProgress();
-    check.Counts.Problems += unknownWords + inconsistent + glossaryProblems;
+    check.Counts.Problems += unknownWords + check.EncodingMismatches + glossaryProblems;
     return check;
 }
 
@@ -248,20 +257,6 @@ void PrintJson(
 }
 
 } // namespace
-
-QStringList TranslationsInFolder(const QString& folder, const QString& originalName)
-{
-    const QString suffix = QFileInfo(originalName).suffix();
-    const QStringList filter { suffix.isEmpty() ? QStringLiteral("*")
-                                                : QStringLiteral("*.") + suffix };
-    QStringList paths;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(filter, QDir::Files, QDir::Name)) {
-        if (name != originalName)
-            paths.append(dir.filePath(name));
-    }
-    return paths;
-}
 
 int CheckProject(const QString& originalPath, const QStringList& translationPaths,
     const ProjectCheckOptions& options)

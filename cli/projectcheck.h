@@ -18,10 +18,6 @@ struct ProjectCheckOptions {
     std::optional<QStringList> PreviousOriginal;
 };
 
-// The translations in a language folder: the files of the original's kind (the same suffix),
-// the original left out, by name.
-QStringList TranslationsInFolder(const QString& folder, const QString& originalName);
-
 // Checks each translation against the one original: its problems as a compiler reports them, a
 // summary line for each file and, for several files, their total. The status is 1 when a file
 // has a problem or a differing key or falls below the share asked for, 2 when one cannot be read.

@@ -51,12 +51,14 @@ CliCommand SyncCommand()
             QStringLiteral("output or -o OUT, the report to standard error.") },
         2, 2,
         { QCommandLineOption({ QStringLiteral("o"), QStringLiteral("output") },
-              QStringLiteral("sync, import, memory fill: write the result to <file> (- for "
-                             "standard output); export: the file, or the folder with --folder."),
+              QStringLiteral(
+                  "sync, import, memory fill, pseudo, update: write the result to <file> "
+                  "(- for standard output); export: the file, or the folder with "
+                  "--folder."),
               QStringLiteral("file")),
             QCommandLineOption(QStringLiteral("in-place"),
-                QStringLiteral(
-                    "sync, import, memory fill: replace TRANSLATION itself, atomically.")),
+                QStringLiteral("sync, import, memory fill, update: replace TRANSLATION itself, "
+                               "atomically.")),
             QCommandLineOption(QStringLiteral("previous"),
                 QStringLiteral("sync, check, export: the original the translation was made from; "
                                "kept values whose original changed since are reported."),

@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // Runs the real quillomat-cli as CI systems and editors do, and reads its output and status.
 class CliTest : public QObject {
@@ -18,6 +19,8 @@ private slots:
     void reportsAndExits_data();
     void reportsAndExits();
     void checksForScripts();
+    void pseudoTranslationPassesTheCheck_data();
+    void pseudoTranslationPassesTheCheck();
     void checksByKeyForScripts();
     void windowProgramAnswersHelpAndVersion_data();
     void windowProgramAnswersHelpAndVersion();
@@ -56,11 +59,33 @@ void WriteFiles(const QTemporaryDir& dir)
     }
     // A language folder: the original, three translations and a file of another kind.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lang")));
-    WriteFile(dir, "lang/Default.isl", "[A]\nOpen=Open\nSave=Save %s\nQuit=Quit\n");
-    WriteFile(dir, "lang/German.isl", "[A]\nOpen=Offnen\nSave=Sichern %s\nQuit=Ende\n");
-    WriteFile(dir, "lang/French.isl", "[A]\nOpen=Open\nSave=Save %s\nQuit=Quitter\n");
+    WriteFile(dir, "lang/Default.isl", "[A]\nOpen=Open\nSave=Save %1\nQuit=Quit\n");
+    WriteFile(dir, "lang/German.isl", "[A]\nOpen=Offnen\nSave=Sichern %1\nQuit=Ende\n");
+    WriteFile(dir, "lang/French.isl", "[A]\nOpen=Open\nSave=Save %1\nQuit=Quitter\n");
     WriteFile(dir, "lang/Spanish.isl", "[A]\nOpen=Abrir\nSave=Guardar\nQuit=Salir\n");
     WriteFile(dir, "lang/readme.txt", "Not a translation\n");
+    // An installer's folder: line breaks before words, a file declaring a code page its bytes
+    // are not in, and entries no one can read as a file.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("isl")));
+    WriteFile(dir, "isl/Default.isl",
+        "[LangOptions]\nLanguageCodePage=0\n[Messages]\n"
+        "Ready=Click Next to continue,%nor Cancel to exit.\nDisk=Disk %1 of %2\n");
+    WriteFile(dir, "isl/French.isl",
+        "[LangOptions]\nLanguageCodePage=1252\n[Messages]\n"
+        "Ready=Cliquez sur Suivant,%nou sur Annuler.\nDisk=Disque %1 sur %2 \xE0 lire\n");
+    WriteFile(dir, "isl/German.isl",
+        "[LangOptions]\nLanguageCodePage=1252\n[Messages]\n"
+        "Ready=Klicken Sie auf Weiter,%noder auf Abbrechen.\nDisk=Datentr\xC3\xA4ger %1 von %2\n");
+    QVERIFY(QFile::link(QStringLiteral("loop.isl"), dir.filePath(QStringLiteral("isl/loop.isl"))));
+    QCOMPARE(
+        mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("isl/pipe.isl"))).constData(), 0600),
+        0);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("alone")));
+    WriteFile(dir, "alone/Default.isl", "[Messages]\nReady=Ready\n");
+    WriteFile(dir, "dup.ini", "[A]\nOpen=Open\nSave=Save\n");
+    WriteFile(dir, "dup.ini.New", "[A]\nOpen=Auf\nSave=Sichern\nopen=Offnen\n");
+    WriteFile(dir, "twoways.ini", "[A]\nOpen=Open\nOpenFile=Open\n");
+    WriteFile(dir, "twoways.ini.New", "[A]\nOpen=\xC3\x96\x66\x66nen\nOpenFile=Aufmachen\n");
 }
 
 } // namespace
@@ -105,10 +130,42 @@ void CliTest::reportsAndExits_data()
                          "problems",
                "lang/German.isl: 3 of 3 values translated, 0 keys differ, 0 "
                "problems",
-               u"lang/Spanish.isl:3: warning: Placeholder “%s” is missing."_qs,
+               u"lang/Spanish.isl:3: warning: Placeholder “%1” is missing."_qs,
                "lang/Spanish.isl: 3 of 3 values translated, 0 keys differ, 1 "
                "problem",
                "total: 7 of 9 values translated, 0 keys differ, 1 problem", "" };
+    QTest::newRow("installer folder")
+        << QStringList { "check", "--folder", "isl", "--original", "Default.isl" } << 1 << nothing
+        << QStringList { "isl/loop.isl: warning: skipped, a link that leads nowhere or to itself",
+               "isl/pipe.isl: warning: skipped, not a regular file (a pipe, a device or a socket)",
+               "isl/French.isl: 3 of 3 values translated, 0 keys differ, 0 problems",
+               "isl/German.isl:2: warning: The file declares windows-1252, but its bytes are in "
+               "UTF-8.",
+               "isl/German.isl: 3 of 3 values translated, 0 keys differ, 1 problem",
+               "total: 6 of 6 values translated, 0 keys differ, 1 problem", "" };
+    QTest::newRow("folder that does not exist")
+        << QStringList { "check", "--folder", "nowhere", "--original", "Default.isl" } << 2
+        << nothing << QStringList { "nowhere: error: No such folder.", "" };
+    QTest::newRow("folder that is a file")
+        << QStringList { "check", "--folder", "clean.ini", "--original", "Default.isl" } << 2
+        << nothing << QStringList { "clean.ini: error: Not a folder.", "" };
+    QTest::newRow("folder without translations")
+        << QStringList { "check", "--folder", "alone", "--original", "Default.isl" } << 2 << nothing
+        << QStringList { "alone: error: No file of the kind of Default.isl beside it.", "" };
+    QTest::newRow("a key twice in its section")
+        << QStringList { "check", "dup.ini" } << 1 << nothing
+        << QStringList {
+               u"dup.ini.New:4: warning: The key “open” stands twice in its section: readers take only one of its lines."_qs,
+               "2 of 2 values translated, paired by key, 0 keys missing, 0 obsolete keys, 1 key "
+               "twice, 0 problems"
+           };
+    QTest::newRow("one original translated two ways is a note")
+        << QStringList { "check", "twoways.ini" } << 0 << nothing
+        << QStringList {
+               u"twoways.ini.New:2: note: Line 3 translates the same original as “Aufmachen”."_qs,
+               u"twoways.ini.New:3: note: Line 2 translates the same original as “Öffnen”."_qs,
+               "2 of 2 values translated, 0 keys differ, 0 problems", ""
+           };
     QTest::newRow("several translations named, all above the share asked for")
         << QStringList { "check", "lang/Default.isl", "lang/German.isl", "lang/French.isl",
                "--min-translated", "30" }
@@ -265,10 +322,67 @@ void CliTest::checksForScripts()
     QCOMPARE(spanish.value("problems").toInt(), 1);
     const QJsonObject finding = spanish.value("findings").toArray().at(0).toObject();
     QCOMPARE(finding.value("line").toInt(), 3);
-    QCOMPARE(finding.value("message").toString(), u"Placeholder “%s” is missing."_qs);
+    QCOMPARE(finding.value("message").toString(), u"Placeholder “%1” is missing."_qs);
     const QJsonObject total = document.value("total").toObject();
     QCOMPARE(total.value("translated").toInt(), 7);
     QCOMPARE(total.value("values").toInt(), 9);
+}
+
+// A pseudo-translation changes every text a reader sees and nothing the program reads, so the
+// check finds every value translated and no problem.
+void CliTest::pseudoTranslationPassesTheCheck_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("pseudo");
+
+    QTest::newRow("markup, blanks and closing marks kept")
+        << "en.ini"
+        << QByteArray("; Menu texts\r\n[Main]\r\nSave=&Save as...\r\nCount=%d of %s files\\n\r\n"
+                      "Label= Name: \r\nWidth=120\r\nEmpty=\r\n")
+        << QStringList()
+        << QByteArray("; Menu texts\r\n[Main]\r\nSave=[&\xC5\x9C\xC3\xA0\xE1\xB9\xBD\xC3\xA9 "
+                      "\xC3\xA0\xC5\x9B   ]...\r\nCount=[%d \xC3\xB6\xC6\x92 %s "
+                      "\xC6\x92\xC3\xAE\xC4\xBC\xC3\xA9\xC5\x9B\\n     ]\r\n"
+                      "Label= [\xC3\x91\xC3\xA0\xE1\xB9\x81\xC3\xA9  ]: \r\nWidth=120\r\n"
+                      "Empty=\r\n");
+    QTest::newRow("installer messages, lengthened twice over")
+        << "Default.isl"
+        << QByteArray("[LangOptions]\nLanguageName=English\n[Messages]\n"
+                      "Ready=Next,%nor Cancel.\nDisk=Disk %1\n")
+        << QStringList { "--expand", "100" }
+        << QByteArray("[LangOptions]\nLanguageName=English\n[Messages]\n"
+                      "Ready=[\xC3\x91\xC3\xA9\xE1\xBA\x8B\xC5\xA3,%n\xC3\xB6\xC5\x95 "
+                      "\xC4\x88\xC3\xA0\xC3\xB1\xC4\x89\xC3\xA9\xC4\xBC"
+                      "                ].\nDisk=[\xC4\x90\xC3\xAE\xC5\x9B\xC4\xB7 %1       ]\n");
+    QTest::newRow("only the accents the encoding stores")
+        << "en.ini" << QByteArray("[Main]\nSave=Save\n")
+        << QStringList { "--encoding", "windows-1252" }
+        << QByteArray("[Main]\nSave=[\x8A\xE0v\xE9  ]\n");
+}
+
+void CliTest::pseudoTranslationPassesTheCheck()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, original);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, pseudo);
+
+    QTemporaryDir dir;
+    WriteFile(dir, qPrintable(name), original);
+    const CliRun written
+        = RunCli(dir.path(), QStringList { "pseudo", name, "-o", "pseudo" } + options);
+    QCOMPARE(written.Errors, QString());
+    QCOMPARE(written.Status, 0);
+    QFile file(dir.filePath(QStringLiteral("pseudo")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), pseudo);
+    const CliRun checked = RunCli(dir.path(), { "check", name, "pseudo" });
+    QCOMPARE(checked.Status, 0);
+    QVERIFY2(checked.Errors.contains(QStringLiteral(" 0 keys differ, 0 problems")),
+        qPrintable(checked.Errors));
+    QVERIFY2(!checked.Errors.contains(QStringLiteral("warning")), qPrintable(checked.Errors));
 }
 
 // A translation that lags behind: its missing keys count as not translated, at the original's
@@ -277,7 +391,7 @@ void CliTest::checksByKeyForScripts()
 {
     QTemporaryDir dir;
     WriteFiles(dir);
-    WriteFile(dir, "lagging.ini", "; Deutsch\n[A]\nSave=Sichern %s\nOld=Alt\nsave=Retten %s\n");
+    WriteFile(dir, "lagging.ini", "; Deutsch\n[A]\nSave=Sichern %1\nOld=Alt\nsave=Retten %1\n");
     const CliRun run = RunCli(dir.path(),
         { "check", "lang/Default.isl", "lagging.ini", "--min-translated", "50", "--format=json" });
     QCOMPARE(run.Status, 1);

@@ -123,14 +123,14 @@ void MemoryCliTest::runs_data()
         << QStringList { "memory", "--memory", "other.sqlite", "import-tmx", "out.tmx" } << 0
         << nothing << QStringList { "out.tmx: 2 units" };
     QTest::newRow("check names the other translation")
-        << Commands { importGerman } << QStringList { "check", "new.ini", "new.de.ini" } << 1
+        << Commands { importGerman } << QStringList { "check", "new.ini", "new.de.ini" } << 0
         << nothing
         << QStringList {
-               u"new.de.ini:3: warning: Line 5 translates the same original as “Abbruch”."_qs,
+               u"new.de.ini:3: note: Line 5 translates the same original as “Abbruch”."_qs,
                u"new.de.ini:3: note: The memory translates the same original as “Abbrechen”."_qs,
-               u"new.de.ini:5: warning: Line 3 translates the same original as “Anullieren”."_qs,
+               u"new.de.ini:5: note: Line 3 translates the same original as “Anullieren”."_qs,
                u"new.de.ini:5: note: The memory translates the same original as “Abbrechen”."_qs,
-               "3 of 4 values translated, 0 keys differ, 2 problems",
+               "3 of 4 values translated, 0 keys differ, 0 problems",
            };
     QTest::newRow("a password in the address is never used nor shown")
         << Commands {}

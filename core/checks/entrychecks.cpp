@@ -28,10 +28,10 @@ struct Placeholders {
     QStringList Broken;
 };
 
-Placeholders FindPlaceholders(QStringView text)
+Placeholders FindPlaceholders(QStringView text, MarkupDialect dialect)
 {
     Placeholders placeholders;
-    QRegularExpressionMatchIterator matches = PlaceholderPattern().globalMatch(text);
+    QRegularExpressionMatchIterator matches = PlaceholderPattern(dialect).globalMatch(text);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         if (match.hasCaptured(QStringLiteral("broken"))) {
@@ -144,13 +144,14 @@ bool LooksLikeDateFormat(QStringView text)
     return text.contains(field);
 }
 
-void CheckPlaceholders(QStringView original, QStringView translation, Problems& problems)
+void CheckPlaceholders(
+    QStringView original, QStringView translation, MarkupDialect dialect, Problems& problems)
 {
     // Most values hold none: the expression runs only where one may stand.
     if (!MayHoldPlaceholders(original) && !MayHoldPlaceholders(translation))
         return;
-    const Placeholders inOriginal = FindPlaceholders(original);
-    const Placeholders inTranslation = FindPlaceholders(translation);
+    const Placeholders inOriginal = FindPlaceholders(original, dialect);
+    const Placeholders inTranslation = FindPlaceholders(translation, dialect);
     // A broken form the original writes as well is prose both share ("100% 2 hours").
     QStringList shared = inOriginal.Broken;
     for (const QString& broken : inTranslation.Broken) {
@@ -341,10 +342,10 @@ QString Quoted(QStringView token)
     return QChar(0x201C) + token.toString() + QChar(0x201D);
 }
 
-Problems CheckEntry(QStringView originalValue, QStringView newValue)
+Problems CheckEntry(QStringView originalValue, QStringView newValue, MarkupDialect dialect)
 {
     Problems problems;
-    CheckPlaceholders(originalValue, newValue, problems);
+    CheckPlaceholders(originalValue, newValue, dialect, problems);
     CheckAccessKeys(originalValue, newValue, problems);
     CheckEscapes(originalValue, newValue, problems);
     CheckBlanks(originalValue, newValue, problems);

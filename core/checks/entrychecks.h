@@ -1,5 +1,7 @@
 #pragma once
 
+#include "markupdialect.h"
+
 #include <QList>
 #include <QString>
 
@@ -40,8 +42,10 @@ struct Problem {
 
 using Problems = QList<Problem>;
 
-// The problems of one translated value against its original value.
-Problems CheckEntry(QStringView originalValue, QStringView newValue);
+// The problems of one translated value against its original value, its placeholders read in the
+// file's dialect.
+Problems CheckEntry(QStringView originalValue, QStringView newValue,
+    MarkupDialect dialect = MarkupDialect::General);
 
 // The spaces and tabs a text begins or ends with.
 QStringView LeadingBlanks(QStringView text);

@@ -17,9 +17,9 @@ QRegularExpressionMatch MatchAt(const QRegularExpression& pattern, QStringView t
         text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
 }
 
-void FindPlaceholders(QStringView text, QList<MarkupToken>& tokens)
+void FindPlaceholders(QStringView text, MarkupDialect dialect, QList<MarkupToken>& tokens)
 {
-    QRegularExpressionMatchIterator matches = PlaceholderPattern().globalMatch(text);
+    QRegularExpressionMatchIterator matches = PlaceholderPattern(dialect).globalMatch(text);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         tokens.append({ MarkupToken::Placeholder, match.capturedStart(), match.capturedLength() });
@@ -46,18 +46,22 @@ void FindEscapesAndAccessKeys(QStringView text, QList<MarkupToken>& tokens)
 } // namespace
 
 // printf (%s %5.2f %1$s %%, the flags of glibc's %Id and %'d, %n as an installer's line break),
-// numbered (%1 to %99), braces ({0} {name} {0:N2}), %name% and %name; and the forms they break
-// into: "% s", "% 1", a full-width ％. The sizes t, z and j go with whole numbers only, so "%t"
-// before a word is no conversion; "%n" followed by small letters is a name, not a line break,
-// and "%name%nNext" a name before a line break.
-const QRegularExpression& PlaceholderPattern()
+// numbered (%1 to %99), braces ({0} {name} {0:N2}) and %name%; and the forms they break into:
+// "% s", "% 1", a full-width ％. The sizes t, z and j go with whole numbers only, so "%t" before
+// a word is no conversion; "%n" before a word is a line break ("%nor" is "%n", then "or"), and
+// "%name%nNext" a name before a line break.
+const QRegularExpression& PlaceholderPattern(MarkupDialect dialect)
 {
+    static const QRegularExpression installer(
+        QStringLiteral(R"(%%|%n|%[1-9]|(?<broken>% +[1-9n](?![A-Za-z])|\x{FF05}[1-9n]))"));
+    if (dialect == MarkupDialect::Installer)
+        return installer;
     static const QRegularExpression token(
         QStringLiteral(R"(%%|%[A-Za-z_][A-Za-z0-9_]+%(?!n(?![a-z])))"
                        R"(|(?<positional>%[0-9]+\$[-+#0I']*[0-9]*(?:\.[0-9]+)?[hlLqjzt]*[A-Za-z@]))"
                        R"(|(?<sequential>%[-+#0I']*[0-9]*(?:\.[0-9]+)?)"
                        R"((?:(?:hh|ll|I64|I32|[hlLq])?[diouxXeEfFgGaAcCsSp@]|[jzt][diouxX])))"
-                       R"(|%n[a-z][A-Za-z0-9_]*|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
+                       R"(|%n|%[0-9]{1,2}|\{[A-Za-z0-9_]+(?:[:,][^{}]*)?\})"
                        R"(|(?<broken>% +(?:[sdifuxc](?![A-Za-z])|[0-9])|\x{FF05}[0-9A-Za-z{]))"));
     return token;
 }
@@ -76,11 +80,11 @@ bool MayHoldPlaceholders(QStringView text)
     return text.contains(u'%') || text.contains(u'{') || text.contains(QChar(0xFF05));
 }
 
-QList<MarkupToken> FindMarkup(QStringView text)
+QList<MarkupToken> FindMarkup(QStringView text, MarkupDialect dialect)
 {
     QList<MarkupToken> tokens;
     if (MayHoldPlaceholders(text))
-        FindPlaceholders(text, tokens);
+        FindPlaceholders(text, dialect, tokens);
     FindEscapesAndAccessKeys(text, tokens);
     std::sort(tokens.begin(), tokens.end(),
         [](const MarkupToken& a, const MarkupToken& b) { return a.Start < b.Start; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "markupdialect.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QStringView>
@@ -26,13 +28,13 @@ struct MarkupToken {
 };
 
 // Every placeholder, escape and access key of `text`, in order.
-QList<MarkupToken> FindMarkup(QStringView text);
+QList<MarkupToken> FindMarkup(QStringView text, MarkupDialect dialect = MarkupDialect::General);
 
 // Most values hold no placeholder: the pattern runs only where one may stand.
 bool MayHoldPlaceholders(QStringView text);
 
 // The placeholders a value may hold, the forms they break into in the capture "broken".
-const QRegularExpression& PlaceholderPattern();
+const QRegularExpression& PlaceholderPattern(MarkupDialect dialect = MarkupDialect::General);
 
 // An "&" at `at` marks an access key: not before a blank or at the end, not starting an entity.
 bool MarksAccessKey(QStringView text, qsizetype at);

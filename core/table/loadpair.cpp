@@ -39,6 +39,7 @@ LoadResult Load(TranslationTable& table, const QString& originalPath, const QStr
         result.TranslationStamp = translation->Stamp;
     const TranslationTable::CheckBatch oneCheck(table);
     table.SetNewFormat(translation->Format);
+    table.SetDialect(MarkupDialectOf(originalPath, original->Lines));
     if (layout == PairLayout::ByKey) {
         table.PairLines(original->Lines, translation->Lines);
     } else {

@@ -307,6 +307,14 @@ void TranslationTable::SetNewFormat(const FileFormat& format)
         CheckAllLines();
 }
 
+void TranslationTable::SetDialect(MarkupDialect dialect)
+{
+    if (dialect == m_dialect)
+        return;
+    m_dialect = dialect;
+    CheckAllLines();
+}
+
 // A value is checked against its original only where the keys pair up; the whole new line must
 // fit the encoding it is saved in.
 void TranslationTable::CheckLines(int first, int last)
@@ -368,7 +376,7 @@ Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& enco
                 .arg(Quoted(*character), QString::fromLatin1(m_newFormat.Encoding)) });
     }
     if (pair.HasOwnValue() && !pair.NotTranslated())
-        problems += CheckEntry(pair.ComparedOriginalValue(), pair.ComparedNewValue());
+        problems += CheckEntry(pair.ComparedOriginalValue(), pair.ComparedNewValue(), m_dialect);
     return problems;
 }
 

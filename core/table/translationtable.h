@@ -177,6 +177,9 @@ public:
     // The format the new lines are saved in; its encoding decides which characters they hold.
     const FileFormat& NewFormat() const { return m_newFormat; }
     void SetNewFormat(const FileFormat& format);
+    // How the values write their placeholders; the original's file decides.
+    MarkupDialect Dialect() const { return m_dialect; }
+    void SetDialect(MarkupDialect dialect);
 
 signals:
     void ProgressChanged();
@@ -195,6 +198,7 @@ private:
     PairRows m_rows;
     bool m_layingOutRows = false;
     FileFormat m_newFormat;
+    MarkupDialect m_dialect = MarkupDialect::General;
     SameOnPurposeMarks m_sameOnPurpose;
     QVector<bool> m_sameOnPurposeLines;
     QVector<Problems> m_problems;

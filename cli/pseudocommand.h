@@ -1,0 +1,5 @@
+#pragma once
+
+#include "clicommand.h"
+
+CliCommand PseudoCommand();
