@@ -2,12 +2,12 @@
 
 #include "exitstatus.h"
 #include "interchangeoptions.h"
+#include "languagefolder.h"
 #include "output.h"
 #include "pairexport.h"
 #include "projectcheck.h"
 #include "readinputs.h"
 #include "safeoutput.h"
-#include "safewrite.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -33,23 +33,15 @@ int ExportPairTo(const QString& originalPath, const QString& translationPath, co
 {
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     const std::optional<ReadResult> translation = ReadOrSay(translationPath);
-    if (!original || !translation || !MayWriteOver(output, { originalPath, translationPath }))
+    CommandOutput written(output, { originalPath, translationPath });
+    if (!original || !translation || !ClaimOrSay(written))
         return Failed;
     TranslationDocument document = ExportPairFiles(
         originalPath, original->Lines, translationPath, translation->Lines, previous);
     const int status
         = LeaveOutUncarried(document, format, translationPath) > 0 ? FoundProblems : Clean;
     const QByteArray bytes = WriteDocument(document, format, QDateTime::currentDateTimeUtc());
-    if (output == QLatin1String("-")) {
-        OutBytes(bytes);
-        return status;
-    }
-    const WrittenFile written = WriteFileSafely(output, bytes);
-    if (!written.Ok()) {
-        Err() << output << ": error: " << written.Error << Qt::endl;
-        return Failed;
-    }
-    return status;
+    return WriteOrSay(written, bytes) == Clean ? status : Failed;
 }
 
 int ExportFolder(const QCommandLineParser& parser, const QStringList& previous)
@@ -66,9 +58,14 @@ int ExportFolder(const QCommandLineParser& parser, const QStringList& previous)
         Err() << outputFolder.path() << ": error: the folder cannot be made." << Qt::endl;
         return Failed;
     }
+    const LanguageFolder listed
+        = ListLanguageFolder(folder, parser.value(QStringLiteral("original")));
+    if (!listed.Ok()) {
+        Err() << folder << ": error: " << listed.Error << Qt::endl;
+        return Failed;
+    }
     int status = Clean;
-    for (const QString& translation :
-        TranslationsInFolder(folder, parser.value(QStringLiteral("original")))) {
+    for (const QString& translation : listed.Translations) {
         const QString output = outputFolder.filePath(
             QFileInfo(translation).completeBaseName() + FormatSuffix(*format));
         status = qMax(status, ExportPairTo(originalPath, translation, output, *format, previous));

@@ -4,9 +4,10 @@
 #include "exitstatus.h"
 #include "interchangeoptions.h"
 #include "keyedits.h"
+#include "languagefile.h"
+#include "languagefolder.h"
 #include "output.h"
 #include "pairimport.h"
-#include "pairlock.h"
 #include "projectcheck.h"
 #include "readinputs.h"
 #include "safeoutput.h"
@@ -43,25 +44,15 @@ void SayReport(const ImportReport& report, const QString& filePath, const QStrin
           << report.Refused.size() << " units not written." << Qt::endl;
 }
 
-int WriteEdited(const KeyEdits& edits, const FileFormat& format, const QString& output)
+int WriteEdited(const KeyEdits& edits, const FileFormat& format, CommandOutput& output)
 {
-    const EditedLines edited = edits.Result();
-    if (output == QLatin1String("-")) {
-        const std::optional<QByteArray> bytes = EncodeEditedLines(edited, format);
-        if (!bytes) {
-            Err() << "quillomat-cli: error: " << CannotStoreEveryCharacter(format.Encoding)
-                  << Qt::endl;
-            return Failed;
-        }
-        OutBytes(*bytes);
-        return Clean;
-    }
-    const EditedWrite written = WriteEditedLines(output, edited, format);
-    if (!written.Ok()) {
-        Err() << output << ": error: " << written.Written.Error << Qt::endl;
+    const std::optional<QByteArray> bytes = EncodeEditedLines(edits.Result(), format);
+    if (!bytes) {
+        Err() << output.Path() << ": error: " << CannotStoreEveryCharacter(format.Encoding)
+              << Qt::endl;
         return Failed;
     }
-    return Clean;
+    return WriteOrSay(output, *bytes);
 }
 
 // Imports one file into one translation; an empty output replaces the translation itself.
@@ -73,10 +64,11 @@ int ImportPair(const QCommandLineParser& parser, const QString& filePath,
         = format ? ReadDocumentOrSay(filePath, *format) : std::nullopt;
     if (!document)
         return Failed;
-    PairLock lock;
-    if (output.isEmpty() && !LockOrSay(lock, translationPath))
-        return Failed;
-    if (!output.isEmpty() && !MayWriteOver(output, { filePath, originalPath, translationPath }))
+    const QStringList reads { filePath, originalPath };
+    CommandOutput written = output.isEmpty()
+        ? CommandOutput(translationPath, reads, true)
+        : CommandOutput(output, reads + QStringList { translationPath });
+    if (!ClaimOrSay(written))
         return Failed;
     const std::optional<ReadResult> original = ReadOrSay(originalPath);
     const std::optional<ReadResult> translation = ReadOrSay(translationPath);
@@ -87,10 +79,8 @@ int ImportPair(const QCommandLineParser& parser, const QString& filePath,
     const ImportReport report = ImportUnits(*document, edits, translation->Format.Encoding);
     SayReport(report, filePath, translationPath);
     const bool unchangedInPlace = output.isEmpty() && !edits.Changed();
-    const int written = unchangedInPlace
-        ? Clean
-        : WriteEdited(edits, translation->Format, output.isEmpty() ? translationPath : output);
-    return written == Clean && !report.Refused.isEmpty() ? FoundProblems : written;
+    const int status = unchangedInPlace ? Clean : WriteEdited(edits, translation->Format, written);
+    return status == Clean && !report.Refused.isEmpty() ? FoundProblems : status;
 }
 
 // Each file goes into the translation of the same name in the folder: "de.po" into "de.ini".
@@ -98,7 +88,12 @@ int ImportFolder(const QCommandLineParser& parser, const QStringList& files)
 {
     const QString folder = parser.value(QStringLiteral("folder"));
     const QString originalName = parser.value(QStringLiteral("original"));
-    const QStringList translations = TranslationsInFolder(folder, originalName);
+    const LanguageFolder listed = ListLanguageFolder(folder, originalName);
+    if (!listed.Ok()) {
+        Err() << folder << ": error: " << listed.Error << Qt::endl;
+        return Failed;
+    }
+    const QStringList& translations = listed.Translations;
     int status = Clean;
     for (const QString& file : files) {
         const QString name = QFileInfo(file).completeBaseName();

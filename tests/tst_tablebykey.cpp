@@ -30,13 +30,6 @@ QString EditableLetters(const TranslationTable& table)
     return letters;
 }
 
-// A commit as the window makes one: the line it would give, then written; true when it changed.
-bool Commit(TranslationTable& table, int index, const QString& value)
-{
-    const std::optional<QString> line = table.CommittedLine(index, value);
-    return line && table.CommitLine(index, *line);
-}
-
 } // namespace
 
 class TableByKeyTest : public QObject {
