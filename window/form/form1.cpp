@@ -74,6 +74,13 @@ enum class StartState {
 
 } // namespace
 
+// The undo stack clears itself as it is destroyed, after members its handlers use are gone: it
+// must tell this window nothing then.
+Form1::~Form1()
+{
+    m_undo.disconnect(this);
+}
+
 Form1::Form1(Program& program, Dialogs& messages)
     : m_table(this)
     , Label2(*this, QStringLiteral("Label2"), QStringLiteral("Language.ini"))

@@ -29,6 +29,7 @@ class Form1 : public Form {
     Q_OBJECT
 public:
     Form1(Program& program, Dialogs& messages);
+    ~Form1() override;
 
     FindDialog* Finder() const;
 
