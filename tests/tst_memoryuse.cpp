@@ -60,7 +60,7 @@ void MemoryUseTest::learnsTranslatedValues()
         { "[Main]", "Open = Öffnen", "Ok=OK", "Empty=", "Quit=Ende", "Other=Anders", ";Font=Tahoma",
             lizenz });
     QCOMPARE(Lines(TranslatedUnits(table, German, QStringLiteral("de.ini"))),
-        (QStringList { u"Open| Open| Öffnen"_qs, "Quit|Quit|Ende" }));
+        (QStringList { u"Open|Open|Öffnen"_qs, "Quit|Quit|Ende" }));
 }
 
 void MemoryUseTest::pairsFilesByKey()

@@ -29,7 +29,10 @@ std::optional<MemoryUnit> RememberedUnit(MemoryUnit unit)
     unit.Original = UnitText(unit.Original);
     unit.Translation = UnitText(unit.Translation);
     unit.Key = UnitText(unit.Key);
-    if (!IsMessage(unit.Original) || !IsMessage(unit.Translation)
+    // A value kept after its key left the original has no original text: it is kept for its
+    // place, found by its file and key, and never offered for a text.
+    const bool keptForItsPlace = unit.Original.isEmpty() && !unit.Key.isEmpty();
+    if ((!keptForItsPlace && !IsMessage(unit.Original)) || !IsMessage(unit.Translation)
         || unit.Original == unit.Translation || IsDeclarationKey(unit.Key))
         return std::nullopt;
     return unit;
