@@ -44,17 +44,6 @@ void SayReport(const ImportReport& report, const QString& filePath, const QStrin
           << report.Refused.size() << " units not written." << Qt::endl;
 }
 
-int WriteEdited(const KeyEdits& edits, const FileFormat& format, CommandOutput& output)
-{
-    const std::optional<QByteArray> bytes = EncodeEditedLines(edits.Result(), format);
-    if (!bytes) {
-        Err() << output.Path() << ": error: " << CannotStoreEveryCharacter(format.Encoding)
-              << Qt::endl;
-        return Failed;
-    }
-    return WriteOrSay(output, *bytes);
-}
-
 // Imports one file into one translation; an empty output replaces the translation itself.
 int ImportPair(const QCommandLineParser& parser, const QString& filePath,
     const QString& originalPath, const QString& translationPath, const QString& output)
@@ -79,7 +68,8 @@ int ImportPair(const QCommandLineParser& parser, const QString& filePath,
     const ImportReport report = ImportUnits(*document, edits, translation->Format.Encoding);
     SayReport(report, filePath, translationPath);
     const bool unchangedInPlace = output.isEmpty() && !edits.Changed();
-    const int status = unchangedInPlace ? Clean : WriteEdited(edits, translation->Format, written);
+    const int status
+        = unchangedInPlace ? Clean : WriteEditedOrSay(written, edits.Result(), translation->Format);
     return status == Clean && !report.Refused.isEmpty() ? FoundProblems : status;
 }
 

@@ -46,3 +46,14 @@ int WriteLinesOrSay(
     }
     return WriteOrSay(output, *bytes);
 }
+
+int WriteEditedOrSay(CommandOutput& output, const EditedLines& edited, const FileFormat& read)
+{
+    const std::optional<QByteArray> bytes = EncodeEditedLines(edited, read);
+    if (!bytes) {
+        Err() << output.Path() << ": error: " << CannotStoreEveryCharacter(read.Encoding)
+              << Qt::endl;
+        return Failed;
+    }
+    return WriteOrSay(output, *bytes);
+}

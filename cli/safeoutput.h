@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commandoutput.h"
+#include "editedlines.h"
 #include "textformat.h"
 
 class QCommandLineParser;
@@ -20,3 +21,5 @@ int WriteOrSay(CommandOutput& output, const QByteArray& bytes);
 // The same for lines in a format; `name` is the file named when the format cannot store them.
 int WriteLinesOrSay(
     CommandOutput& output, const QStringList& lines, const FileFormat& format, const QString& name);
+// The same for a translation's edited lines, in the file's own encoding and line ends.
+int WriteEditedOrSay(CommandOutput& output, const EditedLines& edited, const FileFormat& read);

@@ -83,7 +83,7 @@ bool RememberOrSay(UpdateRun& run, const QString& path, const ReadResult& transl
     QList<MemoryUnit> units;
     for (const KeyedLine& key : removed) {
         units.append(MemoryUnit { {}, key.Value, languages.Source, languages.Target, Named(key),
-            path, QDateTime::currentDateTimeUtc() });
+            path, QDateTime::currentDateTimeUtc(), {} });
     }
     if (const std::optional<QString> failed = run.Memory->Add(units)) {
         Err() << path << ": error: " << *failed << ": nothing was written." << Qt::endl;
@@ -112,13 +112,7 @@ int UpdateFile(UpdateRun& run, const QString& path, const QString& outputPath)
     if (!StorableOrSay(path, update, translation->Format)
         || !RememberOrSay(run, path, *translation, update.Removed))
         return Failed;
-    const std::optional<QByteArray> bytes = EncodeEditedLines(update.Result, translation->Format);
-    if (!bytes) {
-        Err() << path << ": error: " << CannotStoreEveryCharacter(translation->Format.Encoding)
-              << Qt::endl;
-        return Failed;
-    }
-    if (WriteOrSay(output, *bytes) != Clean)
+    if (WriteEditedOrSay(output, update.Result, translation->Format) != Clean)
         return Failed;
     Report(path, update);
     return Clean;

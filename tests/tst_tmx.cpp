@@ -22,9 +22,9 @@ QStringList Lines(const QList<MemoryUnit>& units)
 const QList<MemoryUnit> Units {
     { QStringLiteral("Open &File"), QStringLiteral("&Datei öffnen"), QStringLiteral("en"),
         QStringLiteral("de"), QStringLiteral("FileOpen"), QStringLiteral("lang/de.ini"),
-        QDateTime(QDate(2026, 12, 13), QTime(18, 30), Qt::UTC) },
+        QDateTime(QDate(2026, 12, 13), QTime(18, 30), Qt::UTC), {} },
     { QStringLiteral("<b>%1</b> & more"), QStringLiteral("<b>%1</b> e mais"), QStringLiteral("en"),
-        QStringLiteral("pt_BR"), {}, {}, {} },
+        QStringLiteral("pt_BR"), {}, {}, {}, {} },
 };
 
 struct ToolRun {
