@@ -13,6 +13,8 @@ QSettings PairsFile()
 }
 
 const QString SpellingLanguageName = QStringLiteral("spellingLanguage");
+const QString OriginalLanguageName = QStringLiteral("originalLanguage");
+const QString TranslationLanguageName = QStringLiteral("translationLanguage");
 
 } // namespace
 
@@ -51,12 +53,42 @@ void PairSettings::SetValue(const QString& name, const QVariant& value)
         settings.remove(Key(name));
 }
 
+QString PairSettings::Code(const QString& name) const
+{
+    return Value(name).toString();
+}
+
+void PairSettings::SetCode(const QString& name, const QString& code)
+{
+    SetValue(name, code.isEmpty() ? QVariant() : QVariant(code));
+}
+
+QString PairSettings::OriginalLanguage() const
+{
+    return Code(OriginalLanguageName);
+}
+
+void PairSettings::SetOriginalLanguage(const QString& code)
+{
+    SetCode(OriginalLanguageName, code);
+}
+
+QString PairSettings::TranslationLanguage() const
+{
+    return Code(TranslationLanguageName);
+}
+
+void PairSettings::SetTranslationLanguage(const QString& code)
+{
+    SetCode(TranslationLanguageName, code);
+}
+
 QString PairSettings::SpellingLanguage() const
 {
-    return Value(SpellingLanguageName).toString();
+    return Code(SpellingLanguageName);
 }
 
 void PairSettings::SetSpellingLanguage(const QString& code)
 {
-    SetValue(SpellingLanguageName, code.isEmpty() ? QVariant() : QVariant(code));
+    SetCode(SpellingLanguageName, code);
 }

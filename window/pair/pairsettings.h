@@ -18,6 +18,13 @@ public:
     // An invalid value forgets the choice.
     void SetValue(const QString& name, const QVariant& value);
 
+    // The language codes the user picked for the original and the translation, for files that do
+    // not tell their own; empty when none was picked. An empty code forgets the pick.
+    QString OriginalLanguage() const;
+    void SetOriginalLanguage(const QString& code);
+    QString TranslationLanguage() const;
+    void SetTranslationLanguage(const QString& code);
+
     // The dictionary's language code; empty to follow the translation's language, NoSpelling to
     // check no spelling at all.
     QString SpellingLanguage() const;
@@ -26,6 +33,8 @@ public:
 
 private:
     QString Key(const QString& name) const;
+    QString Code(const QString& name) const;
+    void SetCode(const QString& name, const QString& code);
 
     QString m_group;
 };
