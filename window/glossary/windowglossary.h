@@ -22,7 +22,6 @@ public:
 
     // The terms that hold for the pair's languages; every line is checked again against them.
     void Begin(const GlossaryTerms& terms, const LanguagePair& languages);
-    const LanguagePair& Languages() const { return m_languages; }
 
     // Finds the terms of the original value shown.
     void Show(const QString& original);
