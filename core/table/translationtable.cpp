@@ -3,6 +3,8 @@
 #include "encodability.h"
 #include "iniline.h"
 
+#include <algorithm>
+
 TranslationTable::TranslationTable(QObject* parent)
     : QObject(parent)
 {
@@ -301,6 +303,19 @@ QString TranslationTable::PreviousOriginalValue(int index) const
 bool TranslationTable::NotTranslated(int index) const
 {
     return PairAt(index).NotTranslated();
+}
+
+QList<int> TranslationTable::LinesWithProblemAbout(ProblemKind kind, const QString& word) const
+{
+    QList<int> lines;
+    for (int index = 0; index < m_problems.size(); ++index) {
+        const Problems& problems = m_problems.at(index);
+        if (std::any_of(problems.begin(), problems.end(), [&](const Problem& problem) {
+                return problem.Kind == kind && problem.Word == word;
+            }))
+            lines.append(index);
+    }
+    return lines;
 }
 
 void TranslationTable::SetNotes(const QHash<int, Problems>& notes)
