@@ -16,6 +16,7 @@
 #include <QUndoStack>
 
 class FindDialog;
+class FolderWindow;
 struct SyncResult;
 class QAction;
 class Program;
@@ -148,6 +149,10 @@ private:
     void ChooseLanguages();
     QString LanguageStatus() const;
 
+    void ShowLanguageFolder();
+    void ShowFolderOfArguments();
+    void OpenPairOfFolder(const QString& originalPath, const QString& translationPath);
+
     void SaveBtn_Click();
     bool ConfirmConversion();
     void SaveAs();
@@ -181,6 +186,7 @@ private:
     // Lookups in the background, marks and fills for the pair.
     WindowMemory m_memory;
     QPointer<SuggestionsWindow> m_suggestionsWindow;
+    QPointer<FolderWindow> m_folderWindow;
     // The new lines as last loaded or saved, for "Revert to the saved value".
     QStringList m_savedLines;
     // The entry Text3 and Text4 show; an edit is committed only into its own line.
