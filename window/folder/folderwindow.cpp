@@ -36,6 +36,8 @@ FolderWindow::FolderWindow(
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
+    m_view->setWordWrap(false);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setItemDelegateForColumn(FolderModel::TranslatedColumn, new PercentBarDelegate(m_view));
     m_view->setAccessibleName(tr("Translations"));
@@ -52,7 +54,7 @@ FolderWindow::FolderWindow(
     layout->addWidget(m_heading);
     layout->addWidget(m_view, 1);
     layout->addLayout(buttons);
-    resize(820, 420);
+    resize(1050, 420);
     ConnectEvents();
 }
 
