@@ -7,6 +7,7 @@
 #include "memoryaccess.h"
 #include "output.h"
 #include "pairglossary.h"
+#include "pairsettings.h"
 #include "readinputs.h"
 #include "spellingwarnings.h"
 #include "tableunits.h"
@@ -42,12 +43,15 @@ FurtherChecks CommandLineChecks(const QCommandLineParser& parser, TranslationTab
     const QString& originalPath, const QString& translationPath)
 {
     const LanguagePair languages = PairLanguages(parser, originalPath,
-        table.OriginalLines().Lines(), translationPath, table.NewLines().Lines());
+        table.OriginalLines().Lines(), translationPath, table.Rows().ReadLines);
     const std::shared_ptr<PairGlossary> glossary = GlossaryOfPair(parser, languages);
     const std::shared_ptr<Dictionary> dictionary
-        = SpellingDictionary(parser, translationPath, table.NewLines().Lines());
+        = SpellingDictionary(parser, originalPath, translationPath, table.Rows().ReadLines);
+    const QStringList ignoredWords = PairSettings(originalPath, translationPath).IgnoredWords();
+    const QSet<QString> ignored(ignoredWords.begin(), ignoredWords.end());
     return { CheckWithMemory(parser, table, languages, translationPath),
-        [&table, glossary, dictionary, translationPath](int row, QList<Finding>& findings) {
+        [&table, glossary, dictionary, ignored, translationPath](
+            int row, QList<Finding>& findings) {
             const LinePair pair = table.PairAt(row);
             if (!pair.HasOwnValue())
                 return 0;
@@ -63,7 +67,7 @@ FurtherChecks CommandLineChecks(const QCommandLineParser& parser, TranslationTab
             if (dictionary) {
                 const QString where = translationPath + u':' + QString::number(line) + u':';
                 problems += ReportUnknownWords(
-                    *dictionary, where, pair.NewValue(), pair.OriginalValue());
+                    *dictionary, where, pair.NewValue(), pair.OriginalValue(), ignored);
             }
             return problems;
         } };

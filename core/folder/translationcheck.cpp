@@ -2,6 +2,7 @@
 
 #include "consistency.h"
 #include "encodingmismatch.h"
+#include "pairsettings.h"
 #include "syncbykey.h"
 #include "translationtable.h"
 
@@ -43,14 +44,12 @@ TranslationCheck CheckTranslation(const QString& originalPath, const QString& tr
     const FurtherChecks further = options.Further
         ? options.Further(table)
         : FurtherChecks { ConsistencyProblems(table), {} };
+    // One text translated two ways, in the file or against the memory, may be meant: a note for
+    // the maintainer, no failure.
+    table.SetNotes(further.Consistency);
     int furtherProblems = 0;
     for (int index = 0; index < table.EntryCount(); ++index) {
-        const int line = table.Rows().FileLineOf(index);
         check.Findings += RowFindings(table, index);
-        // One text translated two ways, in the file or against the memory, may be meant: a
-        // note for the maintainer, no failure.
-        for (const Problem& problem : further.Consistency.value(index))
-            check.Findings.append({ line, false, problem.Message, true });
         if (further.Row)
             furtherProblems += further.Row(index, check.Findings);
         check.OriginalsChanged += table.OriginalChanged(index) ? 1 : 0;
@@ -63,7 +62,8 @@ TranslationCheck CheckTranslation(const QString& originalPath, const QString& tr
     check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
     check.Counts = table.CurrentProgress();
     check.Counts.Problems += furtherProblems;
-    check.FileLanguage = DetectLanguage(translationPath, table.NewLines().Lines());
+    check.FileLanguage = DetectLanguage(translationPath, table.Rows().ReadLines,
+        PairSettings(originalPath, translationPath).TranslationLanguage());
     check.Format = table.NewFormat();
     check.Format.Source.reset();
     return check;

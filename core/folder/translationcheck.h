@@ -41,7 +41,7 @@ struct TranslationCheck {
     // Values whose original changed since the previous original named.
     int OriginalsChanged = 0;
     bool SyncWouldLineUp = false;
-    // As its name and lines tell; unknown when neither does.
+    // As its name and lines tell, else as picked for the pair; unknown when none does.
     Language FileLanguage;
     // The translation's encoding, byte order mark and line ends, without its bytes.
     FileFormat Format;

@@ -48,8 +48,7 @@ void Form1::OpenPairOfFolder(const QString& originalPath, const QString& transla
     m_translationFor = originalPath;
     m_chosenTranslation = translationPath;
     Text2.SetText(translationPath);
-    if (LoadFiles({}))
-        OfferLineUp();
+    LoadFiles({});
     activateWindow();
     raise();
 }

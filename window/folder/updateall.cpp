@@ -1,6 +1,7 @@
 #include "dialogs.h"
 #include "folderwindow.h"
 #include "loadpair.h"
+#include "pairsettings.h"
 #include "prompt.h"
 #include "translationmemory.h"
 #include "translationupdate.h"
@@ -124,7 +125,10 @@ std::optional<QString> FolderWindow::KeepRemovedValues(const QStringList& origin
     TranslationMemory* memory = m_openMemory();
     if (!memory)
         return tr("The translation memory cannot be opened");
-    const LanguagePair languages { DetectLanguage(m_originalPath, originalLines).Code,
-        DetectLanguage(path, translation.Lines).Code };
+    const PairSettings picked(m_originalPath, path);
+    const LanguagePair languages {
+        DetectLanguage(m_originalPath, originalLines, picked.OriginalLanguage()).Code,
+        DetectLanguage(path, translation.Lines, picked.TranslationLanguage()).Code
+    };
     return memory->Add(RemovedValueUnits(removed, languages, path));
 }

@@ -13,11 +13,14 @@
 #include "windowmemory.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QUndoStack>
 
 class FindDialog;
 class FolderWindow;
+struct PutBack;
 struct SyncResult;
+struct UnsavedEdits;
 class QAction;
 class Program;
 class SuggestionsWindow;
@@ -79,10 +82,8 @@ private:
     void ReopenWithEncoding();
     void SyncWithOriginal();
     void SyncWithPreviousOriginal();
-    void OfferLineUp();
     void ApplySync(const SyncResult& synced);
     void ShowChangedOriginals();
-    bool ConfirmKeyReplaced();
     void OpenTranslation();
     bool ConfirmSwitchPair();
     std::optional<QString> PickFileForPair(const QString& startPath);
@@ -129,6 +130,7 @@ private:
     void ShownLineChanged(int index);
     void ShowShortcuts();
     void ShowProgress();
+    void FindNotes();
 
     void PrepareMemory(const QString& originalPath, const QString& translationPath);
     void LookUpShownEntry();
@@ -154,6 +156,7 @@ private:
     void OpenPairOfFolder(const QString& originalPath, const QString& translationPath);
 
     void SaveBtn_Click();
+    void TakeSavedLines(const QStringList& savedLines);
     bool ConfirmConversion();
     void SaveAs();
     void OfferSaveAs(const QString& path, const QString& reason);
@@ -172,6 +175,8 @@ private:
     void ShowNotice(const QString& notice);
     void KeepUnsavedEdits();
     void OfferRecovery();
+    void OfferRecoveryFrom(const QString& recovery);
+    bool ConfirmRecovery(const UnsavedEdits& kept, const PutBack& putBack);
     void DiscardUnsavedEdits();
 
     Program& m_program;
@@ -194,12 +199,13 @@ private:
     // What Text4 held when it was shown or last committed: an edit is a change of it.
     QString m_shownValue;
     PairGuard m_guard;
+    // Notes on the whole file wait until the lines stop changing.
+    QTimer m_notesDelay;
     // What the status line last had to say about the files.
     QString m_notice;
     // The original a translation was made from, when the user named one: it marks the values
     // whose original has changed since, for the whole session.
     QStringList m_previousOriginal;
-    bool m_askingKey = false;
     // A translation picked for an original, kept while Text1 names that original.
     QString m_translationFor;
     QString m_chosenTranslation;
