@@ -17,6 +17,7 @@
 #include <QUndoStack>
 
 class FindDialog;
+class FolderWindow;
 struct PutBack;
 struct SyncResult;
 struct UnsavedEdits;
@@ -162,6 +163,10 @@ private:
     void AddGlossaryMenuEntry(QMenu& menu);
     void AddToGlossary();
 
+    void ShowLanguageFolder();
+    void ShowFolderOfArguments();
+    void OpenPairOfFolder(const QString& originalPath, const QString& translationPath);
+
     void SaveBtn_Click();
     void TakeSavedLines(const QStringList& savedLines);
     bool ConfirmConversion();
@@ -198,6 +203,7 @@ private:
     // Lookups in the background, marks and fills for the pair.
     WindowMemory m_memory;
     QPointer<SuggestionsWindow> m_suggestionsWindow;
+    QPointer<FolderWindow> m_folderWindow;
     // The new lines as last loaded or saved, for "Revert to the saved value".
     QStringList m_savedLines;
     // The entry Text3 and Text4 show; an edit is committed only into its own line.

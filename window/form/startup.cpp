@@ -23,6 +23,7 @@ void Form1::Form_Load()
     }
     Text2.SetText(TranslationPathFor(Text1.Text()));
     SetHeight(1110);
+    ShowFolderOfArguments();
 }
 
 // Language.ini beside the program, as designed, where the program's folder holds one or may take
