@@ -16,7 +16,10 @@
 #include <QUndoStack>
 
 class FindDialog;
+struct ImportedLine;
+struct RefusedUnit;
 struct SyncResult;
+struct TranslationDocument;
 class QAction;
 class Program;
 class SuggestionsWindow;
@@ -147,6 +150,20 @@ private:
     LanguagePair PairLanguages(const QString& originalPath, const QString& translationPath) const;
     void ChooseLanguages();
     QString LanguageStatus() const;
+
+    // The pair out to translation tools and their translations back in.
+    enum Interchange {
+        Export,
+        Import
+    };
+    void ExportForTranslation();
+    void ShowExportReport(const QString& path, int exported, const QStringList& leftOut);
+    void ImportTranslations();
+    std::optional<TranslationDocument> ReadDocumentOrSay(const QString& path);
+    void ApplyImportedLines(const QList<ImportedLine>& lines);
+    void ShowImportReport(
+        const QString& path, const QList<ImportedLine>& lines, const QList<RefusedUnit>& refused);
+    void ShowInterchangeFailure(Interchange way, const QString& path, const QString& reason);
 
     void SaveBtn_Click();
     bool ConfirmConversion();
