@@ -121,6 +121,7 @@ void InterchangeWindowTest::importsAsOneStep()
     QCOMPARE(Lines(form.List2),
         QStringList({ u"[Main]"_qs, u"Title=Hallo"_qs, u"Open = \u00D6ffnen"_qs,
             u"Save=Speichern"_qs, u"Quit=Ende"_qs, u"Help=Help"_qs }));
+    QCOMPARE(form.Text4.Text(), u" \u00D6ffnen"_qs);
     QCOMPARE(fixture.Messages.Shown.last().Title, u"Import translations"_qs);
     QCOMPARE(fixture.Messages.Shown.last().Prompt,
         (QStringList { u"2 values imported from:"_qs, fixture.Path(file), u"[Main]Save"_qs,

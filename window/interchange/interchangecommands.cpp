@@ -119,7 +119,8 @@ std::optional<TranslationDocument> Form1::ReadDocumentOrSay(const QString& path)
     }
     const DocumentRead read = ReadDocument(*bytes, *format);
     if (!read.Ok()) {
-        ShowInterchangeFailure(Import, path, tr("Line %1: %2").arg(read.ErrorLine).arg(read.Error));
+        ShowInterchangeFailure(
+            Import, path, tr("Line %1: %2").arg(QString::number(read.ErrorLine), read.Error));
         return std::nullopt;
     }
     return read.Document;
@@ -144,7 +145,8 @@ void Form1::ShowImportReport(
         imported.append(line.Id);
     QStringList notWritten;
     for (const RefusedUnit& unit : refused)
-        notWritten.append(tr("%1 (line %2): %3").arg(unit.Id).arg(unit.FileLine).arg(unit.Reason));
+        notWritten.append(
+            tr("%1 (line %2): %3").arg(unit.Id, QString::number(unit.FileLine), unit.Reason));
     QStringList prompt { tr("%1 values imported from:").arg(lines.size()), path };
     prompt << ListedAtMost(imported);
     if (!refused.isEmpty())
