@@ -3,14 +3,26 @@
 #include "language.h"
 #include "languagenames.h"
 #include "output.h"
+#include "pairsettings.h"
 #include "translationmemory.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+namespace {
+
+// --memory, else the memory the user chose in the window.
+QString MemoryGivenOrChosen(const QCommandLineParser& parser)
+{
+    return parser.isSet(QStringLiteral("memory")) ? parser.value(QStringLiteral("memory"))
+                                                  : ChosenMemoryLocation();
+}
+
+} // namespace
+
 std::unique_ptr<TranslationMemory> OpenMemoryOrSay(const QCommandLineParser& parser)
 {
-    const MemoryLocation location = ParseMemoryLocation(parser.value(QStringLiteral("memory")));
+    const MemoryLocation location = ParseMemoryLocation(MemoryGivenOrChosen(parser));
     if (location.DroppedPassword) {
         Err() << "quillomat-cli: warning: the password in the address is ignored; give it in "
                  "~/.pgpass or PGPASSWORD"
@@ -26,12 +38,12 @@ std::unique_ptr<TranslationMemory> OpenMemoryOrSay(const QCommandLineParser& par
 
 QStringList MemoryFilesOf(const QCommandLineParser& parser)
 {
-    return MemoryFiles(ParseMemoryLocation(parser.value(QStringLiteral("memory"))));
+    return MemoryFiles(ParseMemoryLocation(MemoryGivenOrChosen(parser)));
 }
 
 std::unique_ptr<TranslationMemory> ExistingMemory(const QCommandLineParser& parser)
 {
-    if (!parser.isSet(QStringLiteral("memory")) && !QFileInfo::exists(DefaultMemoryPath()))
+    if (MemoryGivenOrChosen(parser).isEmpty() && !QFileInfo::exists(DefaultMemoryPath()))
         return nullptr;
     return OpenMemoryOrSay(parser);
 }
@@ -58,10 +70,13 @@ LanguagePair PairLanguages(const QCommandLineParser& parser, const QString& orig
     const QStringList& translationLines)
 {
     LanguagePair languages = GivenLanguages(parser);
+    const PairSettings picked(originalPath, translationPath);
     if (languages.Source.isEmpty())
-        languages.Source = DetectLanguage(originalPath, originalLines).Code;
+        languages.Source
+            = DetectLanguage(originalPath, originalLines, picked.OriginalLanguage()).Code;
     if (languages.Target.isEmpty())
-        languages.Target = DetectLanguage(translationPath, translationLines).Code;
+        languages.Target
+            = DetectLanguage(translationPath, translationLines, picked.TranslationLanguage()).Code;
     return languages;
 }
 

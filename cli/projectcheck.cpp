@@ -10,6 +10,7 @@
 #include "output.h"
 #include "pairfindings.h"
 #include "pairglossary.h"
+#include "pairsettings.h"
 #include "progress.h"
 #include "readinputs.h"
 #include "spellingwarnings.h"
@@ -84,25 +85,25 @@ FileCheck CheckFile(
     }
     const LanguagePair languages = options.Parser
         ? PairLanguages(*options.Parser, originalPath, table.OriginalLines().Lines(),
-            translationPath, table.NewLines().Lines())
+            translationPath, table.Rows().ReadLines)
         : LanguagePair {};
-    const QHash<int, Problems> consistency = options.Parser
-        ? CheckWithMemory(*options.Parser, table, languages, translationPath)
-        : ConsistencyProblems(table);
+    // One text translated two ways, in the file or against the memory, may be meant: a note for
+    // the maintainer, no failure.
+    table.SetNotes(options.Parser
+            ? CheckWithMemory(*options.Parser, table, languages, translationPath)
+            : ConsistencyProblems(table));
     const std::unique_ptr<PairGlossary> glossary
         = options.Parser ? GlossaryOfPair(*options.Parser, languages) : nullptr;
     int glossaryProblems = 0;
     const std::unique_ptr<Dictionary> dictionary = options.Parser
-        ? SpellingDictionary(*options.Parser, translationPath, table.NewLines().Lines())
+        ? SpellingDictionary(*options.Parser, originalPath, translationPath, table.Rows().ReadLines)
         : nullptr;
+    const QStringList ignoredWords = PairSettings(originalPath, translationPath).IgnoredWords();
+    const QSet<QString> ignored(ignoredWords.begin(), ignoredWords.end());
     int unknownWords = 0;
     for (int index = 0; index < table.EntryCount(); ++index) {
         const int line = table.Rows().FileLineOf(index);
         check.Findings += RowFindings(table, index);
-        // One text translated two ways, in the file or against the memory, may be meant: a
-        // note for the maintainer, no failure.
-        for (const Problem& problem : consistency.value(index))
-            check.Findings.append({ line, false, problem.Message, true });
         const LinePair pair = table.PairAt(index);
         if (glossary && pair.HasOwnValue()) {
             for (const Problem& problem :
@@ -113,8 +114,8 @@ FileCheck CheckFile(
         }
         if (dictionary && pair.HasOwnValue()) {
             const QString where = translationPath + u':' + QString::number(line) + u':';
-            unknownWords
-                += ReportUnknownWords(*dictionary, where, pair.NewValue(), pair.OriginalValue());
+            unknownWords += ReportUnknownWords(
+                *dictionary, where, pair.NewValue(), pair.OriginalValue(), ignored);
         }
         check.OriginalsChanged += table.OriginalChanged(index) ? 1 : 0;
     }

@@ -4,6 +4,7 @@
 #include "entrychecks.h"
 #include "language.h"
 #include "output.h"
+#include "pairsettings.h"
 #include "personalwords.h"
 #include "unknownwords.h"
 
@@ -50,13 +51,28 @@ QStringList WithSpellingLanguage(const QStringList& arguments)
     return result;
 }
 
-std::unique_ptr<Dictionary> SpellingDictionary(
-    const QCommandLineParser& parser, const QString& translationPath, const QStringList& lines)
+namespace {
+
+QString SpellingLanguage(const QCommandLineParser& parser, const QString& originalPath,
+    const QString& translationPath, const QStringList& lines)
+{
+    if (parser.isSet(LanguageName))
+        return parser.value(LanguageName);
+    const PairSettings pair(originalPath, translationPath);
+    const QString chosen = pair.SpellingLanguage();
+    if (!chosen.isEmpty() && chosen != PairSettings::NoSpelling)
+        return chosen;
+    return DetectLanguage(translationPath, lines, pair.TranslationLanguage()).Code;
+}
+
+} // namespace
+
+std::unique_ptr<Dictionary> SpellingDictionary(const QCommandLineParser& parser,
+    const QString& originalPath, const QString& translationPath, const QStringList& lines)
 {
     if (!parser.isSet(SpellingName))
         return nullptr;
-    const QString code = parser.isSet(LanguageName) ? parser.value(LanguageName)
-                                                    : DetectLanguage(translationPath, lines).Code;
+    const QString code = SpellingLanguage(parser, originalPath, translationPath, lines);
     if (code.isEmpty()) {
         Err() << "quillomat-cli: warning: the language of " << translationPath
               << " is unknown; name it with --spelling=LANG" << Qt::endl;
@@ -78,10 +94,10 @@ std::unique_ptr<Dictionary> SpellingDictionary(
     return dictionary;
 }
 
-int ReportUnknownWords(
-    Dictionary& dictionary, const QString& where, QStringView value, QStringView original)
+int ReportUnknownWords(Dictionary& dictionary, const QString& where, QStringView value,
+    QStringView original, const QSet<QString>& ignored)
 {
-    const QList<SpellingWord> unknown = UnknownWords(dictionary, value, {}, original);
+    const QList<SpellingWord> unknown = UnknownWords(dictionary, value, ignored, original);
     for (const SpellingWord& word : unknown) {
         const QStringList suggestions = dictionary.Suggestions(word.Text).mid(0, SuggestionsShown);
         Err() << where << " warning: unknown word " << Quoted(word.Text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -15,12 +16,13 @@ QList<QCommandLineOption> SpellingOptions();
 QStringList WithSpellingLanguage(const QStringList& arguments);
 
 // The dictionary --spelling asks for, with the user's personal word list or the one --words
-// names. Null when spelling was not asked for, or, said on standard error, when there is none
-// for the translation's language.
-std::unique_ptr<Dictionary> SpellingDictionary(
-    const QCommandLineParser& parser, const QString& translationPath, const QStringList& lines);
+// names: of the language --spelling names, else the one chosen for the pair in the window, else
+// the translation's. Null when spelling was not asked for, or, said on standard error, when there
+// is none for that language.
+std::unique_ptr<Dictionary> SpellingDictionary(const QCommandLineParser& parser,
+    const QString& originalPath, const QString& translationPath, const QStringList& lines);
 
-// Prints "WHERE warning: unknown word “Fehlr” (Fehler?)" for each unknown word of `value`;
-// gives how many there were.
-int ReportUnknownWords(
-    Dictionary& dictionary, const QString& where, QStringView value, QStringView original);
+// Prints "WHERE warning: unknown word “Fehlr” (Fehler?)" for each unknown word of `value` that is
+// not one of the words `ignored` in this file; gives how many there were.
+int ReportUnknownWords(Dictionary& dictionary, const QString& where, QStringView value,
+    QStringView original, const QSet<QString>& ignored);

@@ -12,6 +12,8 @@ CliRun RunCli(
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(
         QStringLiteral("XDG_DATA_HOME"), QDir(folder).filePath(QStringLiteral("data")));
+    environment.insert(
+        QStringLiteral("XDG_CONFIG_HOME"), QDir(folder).filePath(QStringLiteral("config")));
     cli.setProcessEnvironment(environment);
     if (inChild)
         cli.setChildProcessModifier(inChild);

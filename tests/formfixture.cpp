@@ -91,8 +91,6 @@ FormFixture::FormFixture()
     // The translation memory and the settings of this window alone.
     qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("data"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("config"))));
-    // Most tests look at lines paired by index; those of lining up by key answer for themselves.
-    Messages.AnswerFor.insert(QStringLiteral("Line up by key?"), MessageBox::Cancel);
 }
 
 FormFixture::~FormFixture()

@@ -21,6 +21,8 @@ private slots:
     void oneWindowPerPair();
     void bringsBackEditsAfterCrash_data();
     void bringsBackEditsAfterCrash();
+    void bringsBackEditsByKey_data();
+    void bringsBackEditsByKey();
     void keepsEditPendingInEditBox();
     void offersSaveAsWhenSaveFails();
     void namesWhySaveCannotWrite_data();
@@ -41,6 +43,25 @@ void ReplaceFile(const FormFixture& fixture, const QString& name, const QByteArr
     fixture.WriteFile(QStringLiteral("their save"), bytes);
     QFile::remove(fixture.Path(name));
     QFile::rename(fixture.Path(QStringLiteral("their save")), fixture.Path(name));
+}
+
+// Two values stored, and not saved.
+void EditTwoValues(FormFixture& fixture)
+{
+    fixture.StartLoaded(Original, Translation);
+    fixture.TypeAndEnter(QStringLiteral("Gerettet"));
+    fixture.TypeAndEnter(QStringLiteral("Auch"));
+}
+
+// The window ends without a word (a crash, kill -9); the next one loads the same pair.
+Form1& LoadAfterCrash(FormFixture& fixture)
+{
+    fixture.Form.reset();
+    Form1& form = fixture.Start();
+    form.Text1.SetText(fixture.Path(QStringLiteral("Language.ini")));
+    form.Text2.SetText(fixture.Path(QStringLiteral("Language.ini.New")));
+    fixture.Click(form.Command4.Widget());
+    return form;
 }
 
 QStringList Titles(const FakeMessageBox& messages)
@@ -212,20 +233,14 @@ void FileSafetyTest::bringsBackEditsAfterCrash()
     QFETCH(bool, broughtBack);
 
     FormFixture fixture;
-    fixture.StartLoaded(Original, Translation);
-    fixture.TypeAndEnter(QStringLiteral("Gerettet"));
-    fixture.TypeAndEnter(QStringLiteral("Auch"));
+    EditTwoValues(fixture);
     const QString recovery = RecoveryPath(fixture.Path(QStringLiteral("Language.ini")),
         fixture.Path(QStringLiteral("Language.ini.New")));
     QVERIFY(recovery.startsWith(fixture.Path(QStringLiteral("data"))));
     QVERIFY(QFileInfo::exists(recovery));
-    fixture.Form.reset();
 
     fixture.Messages.ChoiceAnswers = answers;
-    Form1& form = fixture.Start();
-    form.Text1.SetText(fixture.Path(QStringLiteral("Language.ini")));
-    form.Text2.SetText(fixture.Path(QStringLiteral("Language.ini.New")));
-    fixture.Click(form.Command4.Widget());
+    Form1& form = LoadAfterCrash(fixture);
     if (undone)
         QTest::keyClick(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier);
 
@@ -243,7 +258,54 @@ void FileSafetyTest::bringsBackEditsAfterCrash()
     QVERIFY(!QFileInfo::exists(recovery));
 }
 
-// An edit typed but not yet stored is kept a few seconds after the last key.
+void FileSafetyTest::bringsBackEditsByKey_data()
+{
+    QTest::addColumn<QByteArray>("changedSince");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("unchanged") << Translation
+                               << QStringList { "[Main]", "; comment", "Title=Gerettet",
+                                      "Open=OffenAuch" }
+                               << QString();
+    QTest::newRow("two lines added at the top")
+        << QByteArray("; Deutsch\n; von Anna\n") + Translation
+        << QStringList { "[Main]", "; comment", "Title=Gerettet", "Open=OffenAuch", "; Deutsch",
+               "; von Anna", "; comment" }
+        << QString();
+    QTest::newRow("keys sorted the other way")
+        << QByteArray("[Main]\n; comment\nOpen=Offen\nTitle=Hallo\n")
+        << QStringList { "[Main]", "; comment", "Title=Gerettet", "Open=OffenAuch", "; comment" }
+        << QString();
+    QTest::newRow("one of the keys changed by another program")
+        << QByteArray("[Main]\n; comment\nTitle=Servus\nOpen=Offen\n")
+        << QStringList { "[Main]", "; comment", "Title=Servus", "Open=OffenAuch" }
+        << "Another program changed these since, and they keep its values: “[Main] Title”.";
+}
+
+// Edits come back to their keys however another program moved the lines since the crash, and
+// never over a value that program changed.
+void FileSafetyTest::bringsBackEditsByKey()
+{
+    QFETCH(QByteArray, changedSince);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, named);
+
+    FormFixture fixture;
+    EditTwoValues(fixture);
+    // Another program changes the translation before the next window reads it.
+    ReplaceFile(fixture, QStringLiteral("Language.ini.New"), changedSince);
+    Form1& form = LoadAfterCrash(fixture);
+
+    QCOMPARE(Titles(fixture.Messages), QStringList { QStringLiteral("Unsaved changes") });
+    const QString prompt = fixture.Messages.Shown.value(0).Prompt;
+    QCOMPARE(prompt.contains(QStringLiteral("The files have changed since.")),
+        changedSince != Translation);
+    QVERIFY2(named.isEmpty() || prompt.contains(named), qPrintable(prompt));
+    QCOMPARE(Lines(form.List2), rows);
+}
+
+// An edit typed but not yet stored is kept within a second of the last key.
 void FileSafetyTest::keepsEditPendingInEditBox()
 {
     FormFixture fixture;
@@ -255,7 +317,9 @@ void FileSafetyTest::keepsEditPendingInEditBox()
     QTRY_VERIFY(QFileInfo::exists(recovery));
     const std::optional<UnsavedEdits> kept = ReadRecovery(recovery);
     QVERIFY(kept);
-    QCOMPARE(kept->Lines.value(2), QStringLiteral("Title=Tippen"));
+    QCOMPARE(kept->Values.size(), 1);
+    QCOMPARE(kept->Values[0].Key, QStringLiteral("Title"));
+    QCOMPARE(kept->Values[0].Edited, QStringLiteral("Title=Tippen"));
 
     // EXIT without saving is the user's choice to drop them.
     fixture.Click(form.Command6.Widget());

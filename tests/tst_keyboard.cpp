@@ -26,8 +26,9 @@ namespace {
 const QByteArray Original = "[Main]\nTitle=Hello\nOpen=Open file\nSave=Save %s files\n"
                             // 4          5
                             "Quit=Quit\nHelp=Help\n";
+// Quit is missing from the translation: its row shows the original's line.
 const QByteArray Translation = "[Main]\nTitle=Hallo\nOpen=Open file\nSave=Speichern\n"
-                               "QUIT=Ende\nHelp=Hilfe\n";
+                               "Help=Hilfe\n";
 
 using Keys = std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
 
@@ -64,7 +65,7 @@ void KeyboardTest::keySequences_data()
         << 5 << Events({}, { { Qt::Key_Return, C } }) << QStringList() << 2 << "Open file"
         << "Title=Hallo" << false;
     QTest::newRow("Ctrl+Shift+Enter goes back to the nearest line to do")
-        << 5 << Events({}, { { Qt::Key_Return, CS } }) << QStringList() << 4 << "Ende"
+        << 5 << Events({}, { { Qt::Key_Return, CS } }) << QStringList() << 4 << "Quit"
         << "Title=Hallo" << false;
     QTest::newRow("a problem line comes next before the lines not translated")
         << 1 << Events({}, { { Qt::Key_Return, C }, { Qt::Key_Enter, C } }) << QStringList() << 3
@@ -77,8 +78,8 @@ void KeyboardTest::keySequences_data()
         << 1 << Events({}, { { Qt::Key_F8, Qt::ShiftModifier } }) << QStringList() << 3
         << "Speichern"
         << "Title=Hallo" << false;
-    QTest::newRow("a key that differs comes next")
-        << 3 << Events({}, { { Qt::Key_Enter, C } }) << QStringList() << 4 << "Ende"
+    QTest::newRow("a key the translation lacks comes next")
+        << 3 << Events({}, { { Qt::Key_Enter, C } }) << QStringList() << 4 << "Quit"
         << "Title=Hallo" << false;
     QTest::newRow("Esc after typing puts back the stored value")
         << 1 << Events(QStringLiteral("xyz"), { { Qt::Key_Escape, N } }) << QStringList() << 1
@@ -115,7 +116,7 @@ void KeyboardTest::keySequences_data()
         << 1 << Events(QStringLiteral("Moin"), { { Qt::Key_S, C } }) << QStringList() << 1 << "Moin"
         << "Title=Hallo" << false;
     QTest::newRow("Ctrl+G to a line number")
-        << 1 << Events({}, { { Qt::Key_G, C } }) << QStringList { "5" } << 4 << "Ende"
+        << 1 << Events({}, { { Qt::Key_G, C } }) << QStringList { "5" } << 4 << "Quit"
         << "Title=Hallo" << false;
     QTest::newRow("Ctrl+G to a key in another case")
         << 1 << Events({}, { { Qt::Key_G, C } }) << QStringList { "help" } << 5 << "Hilfe"
@@ -204,12 +205,12 @@ void KeyboardTest::statusLineFollowsTheWork()
     fixture.Click(form.Command4.Widget());
     QVERIFY(form.StatusLine.Widget()->isVisible());
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"3 of 4 values translated · 1 key differs · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
+        u"3 of 5 values translated · paired by key · 1 key missing · 0 obsolete keys · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     form.List1.SetSelected(2);
     fixture.TypeAndEnter(QStringLiteral("Öffnen"));
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"4 of 4 values translated · 1 key differs · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
+        u"4 of 5 values translated · paired by key · 1 key missing · 0 obsolete keys · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     fixture.Messages.Answers = { MessageBox::Ok };
     for (QAction* action : form.List1.Widget()->actions()) {
@@ -217,13 +218,13 @@ void KeyboardTest::statusLineFollowsTheWork()
             action->trigger();
     }
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"5 of 5 values translated · 0 keys differ · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
+        u"4 of 5 values translated · 0 keys differ · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     fixture.Messages.Answers = { MessageBox::Ok };
     fixture.Messages.EncodingAnswers = { QByteArrayLiteral("windows-1252") };
     fixture.Key(form.Text4.Widget(), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(form.StatusLine.Widget()->text(),
-        u"3 of 4 values translated · 1 key differs · 1 problem · windows-1252, LF · language unknown (Languages of this pair…)"_qs);
+        u"3 of 5 values translated · paired by key · 1 key missing · 0 obsolete keys · 1 problem · windows-1252, LF · language unknown (Languages of this pair…)"_qs);
 }
 
 void KeyboardTest::shortcutsListed()

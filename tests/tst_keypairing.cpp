@@ -65,9 +65,9 @@ void KeyPairingTest::pairs_data()
     QTest::newRow("Key = Value spacing pairs with Key=Value")
         << QStringList { "[A]", "Open=Open" } << QStringList { "[ A ]", "  Open = Öffnen" }
         << Lines { 0, 1 } << true << Lines {} << Lines {} << Lines {};
-    QTest::newRow("a key differing in case pairs")
+    QTest::newRow("a key differing in case pairs, by key")
         << QStringList { "[A]", "Open=Open" } << QStringList { "[a]", "OPEN = Auf" }
-        << Lines { 0, 1 } << true << Lines {} << Lines {} << Lines {};
+        << Lines { 0, 1 } << false << Lines {} << Lines {} << Lines {};
     QTest::newRow("the exact key pairs before one differing in case")
         << QStringList { "[A]", "Quit=Quit", "open=open" }
         << QStringList { "[A]", "Open=Öffnen", "Quit=Ende", "open=auf" } << Lines { 0, 2, 3 }

@@ -36,7 +36,6 @@ void LoadTest::loadsFiles_data()
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<QByteArray>("translation");
     QTest::addColumn<QStringList>("newLines");
-    QTest::addColumn<bool>("countsDiffer");
     QTest::addColumn<bool>("expanded");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("text3");
@@ -44,25 +43,27 @@ void LoadTest::loadsFiles_data()
 
     const QString placeholder3 = QStringLiteral("Original text here..");
     const QString placeholder4 = QStringLiteral("Your new language text here..");
-    QTest::newRow("no new file") << Original << NoFile << OriginalLines << false << true << 2
-                                 << "Hello"
+    QTest::newRow("no new file") << Original << NoFile << OriginalLines << true << 2 << "Hello"
                                  << "Hello";
-    QTest::newRow("new file with same line count")
-        << Original << QByteArray("[Haupt]\n; Kommentar\nTitle=Hallo\nOpen=Datei öffnen\n")
-        << QStringList { "[Haupt]", "; Kommentar", "Title=Hallo", u"Open=Datei öffnen"_qs } << false
+    QTest::newRow("new file that lines up")
+        << Original << QByteArray("[Main]\n; Kommentar\nTitle=Hallo\nOpen=Datei öffnen\n")
+        << QStringList { "[Main]", "; Kommentar", "Title=Hallo", u"Open=Datei öffnen"_qs } << true
+        << 2 << "Hello"
+        << "Hallo";
+    // Paired by key, without a question or an error box.
+    QTest::newRow("new file with more lines")
+        << Original << QByteArray("; Deutsch\n[Main]\nTitle=Hallo\n; mine\nOld=Alt\n")
+        << QStringList { "[Main]", "; comment", "Title=Hallo", "Open=Open file", "; Deutsch",
+               "; mine", "Old=Alt" }
         << true << 2 << "Hello"
         << "Hallo";
-    QTest::newRow("new file with more lines")
-        << Original << QByteArray("a\nb\nTitle=Hallo\nd\ne\n")
-        << QStringList { "a", "b", "Title=Hallo", "d", "e" } << true << true << 2 << "Hello"
-        << "Hallo";
-    QTest::newRow("new file empty") << Original << QByteArray("") << QStringList() << true << false
-                                    << -1 << placeholder3 << placeholder4;
+    QTest::newRow("new file empty: every key missing")
+        << Original << QByteArray("") << OriginalLines << true << 2 << "Hello"
+        << "Hello";
     QTest::newRow("original empty, no new file")
-        << QByteArray("") << NoFile << QStringList() << false << false << -1 << placeholder3
-        << placeholder4;
+        << QByteArray("") << NoFile << QStringList() << false << -1 << placeholder3 << placeholder4;
     QTest::newRow("two lines") << QByteArray("a=1\nb=2\n") << NoFile << QStringList { "a=1", "b=2" }
-                               << false << true << -1 << placeholder3 << placeholder4;
+                               << true << -1 << placeholder3 << placeholder4;
 }
 
 void LoadTest::loadsFiles()
@@ -70,7 +71,6 @@ void LoadTest::loadsFiles()
     QFETCH(QByteArray, original);
     QFETCH(QByteArray, translation);
     QFETCH(QStringList, newLines);
-    QFETCH(bool, countsDiffer);
     QFETCH(bool, expanded);
     QFETCH(int, selected);
     QFETCH(QString, text3);
@@ -79,24 +79,16 @@ void LoadTest::loadsFiles()
     FormFixture fixture;
     Form1& form = fixture.StartLoaded(original, translation);
 
-    QCOMPARE(Lines(form.List1), ParseLanguageFile(original).Lines);
+    // List1 is blank beside the translation's lines that pair with nothing.
+    QStringList originalRows = ParseLanguageFile(original).Lines;
+    while (originalRows.size() < newLines.size())
+        originalRows.append(QString());
+    QCOMPARE(Lines(form.List1), originalRows);
     QCOMPARE(Lines(form.List2), newLines);
-    // The offer to line the files up by key, which follows, has tests of its own.
-    fixture.Messages.Shown.removeIf(
-        [](const ShownMessage& shown) { return shown.Title == QStringLiteral("Line up by key?"); });
     // Beyond the design, which loads an empty original without a word, it is said.
-    QCOMPARE(fixture.Messages.Shown.size(), countsDiffer || original.isEmpty() ? 1 : 0);
+    QCOMPARE(fixture.Messages.Shown.size(), original.isEmpty() ? 1 : 0);
     if (original.isEmpty())
         QCOMPARE(fixture.Messages.Shown[0].Title, QStringLiteral("Empty file"));
-    if (countsDiffer) {
-        const ShownMessage& shown = fixture.Messages.Shown[0];
-        QCOMPARE(shown.Prompt,
-            QStringLiteral("The original and the new language.ini have  different line counts!\r"
-                           "Check the file:\r")
-                + fixture.Path(QStringLiteral("Language.ini.New")));
-        QCOMPARE(shown.Title, QStringLiteral("Files have not the same structure!"));
-        QCOMPARE(shown.Code, 16);
-    }
     QCOMPARE(form.HeightTwips(), expanded ? 5565 : 1110);
     QCOMPARE(form.Text4.Enabled(), expanded);
     QCOMPARE(form.Text1.Enabled(), !expanded);

@@ -15,21 +15,21 @@ void MarkersTest::newListTellsWhatNeedsWork()
 {
     FormFixture fixture;
     Form1& form = fixture.StartLoaded(
-        "a=1\nTitle=Hello\nOpen=Open\nc=3\n", "a=1\nTitle=Hallo\nOPEN=Offen\nc=3\nextra\n");
+        "a=1\nTitle=Hello\nOpen=Open\nc=3\n", "a=1\nTitle=Hallo\nc=3\nOld=Alt\n");
     auto* delegate = qobject_cast<MarkerDelegate*>(form.List2.Widget()->itemDelegate());
     QVERIFY(delegate);
     QCOMPARE(delegate->ToolTipOf(0), QStringLiteral("Not translated yet."));
     QCOMPARE(delegate->ToolTipOf(1), QString());
-    QCOMPARE(delegate->ToolTipOf(2), QStringLiteral("The original line's key: Open="));
-    QCOMPARE(delegate->ToolTipOf(4), QStringLiteral("The original file has no line here."));
+    QCOMPARE(delegate->ToolTipOf(2), u"The translation has no line for the key “Open”."_qs);
+    QCOMPARE(delegate->ToolTipOf(4),
+        u"The original has no key “Old”: readers of the translation ignore it."_qs);
 
-    // Moving past a line whose key differs leaves it; typing into it heals it once the user agrees.
+    // Moving past a key the translation lacks leaves it missing; a value typed gives it a line.
     // A value changed back is untranslated again.
-    fixture.Messages.AnswerFor.insert(QStringLiteral("Replace the key?"), MessageBox::Yes);
     form.List1.SetSelected(2);
     form.Text4.SetFocus();
     fixture.Key(form.Text4.Widget(), Qt::Key_Down);
-    QCOMPARE(form.List2.Line(2), QStringLiteral("OPEN=Offen"));
+    QCOMPARE(form.Table().MarkerOf(2), LineMarker::MissingKey);
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);
     form.Text4.Widget()->selectAll();
     fixture.Type(form.Text4.Widget(), QStringLiteral("Auf"));

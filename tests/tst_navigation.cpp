@@ -10,14 +10,14 @@ private slots:
     void roadOfOneEdit();
     void movesWithKeysAndArrows_data();
     void movesWithKeysAndArrows();
-    void movingPastDriftedLineRewritesNothing_data();
-    void movingPastDriftedLineRewritesNothing();
+    void movingPastLineRewritesNothing_data();
+    void movingPastLineRewritesNothing();
     void clickOnOriginalListCommitsThenMoves();
     void clickOnNewListOnlyWhileEditBoxIsLeft();
     void arrowKeysInsideListShowEachEntry();
     void noSelectionAfterShortLoad();
-    void longerOriginalLocksEntriesWithoutNewLine();
-    void longerNewListReturnsToShownEntry();
+    void missingKeysTakeValues();
+    void ownLinesBelowAreEditable();
 };
 
 namespace {
@@ -143,7 +143,7 @@ void NavigationTest::movesWithKeysAndArrows()
     }
 }
 
-void NavigationTest::movingPastDriftedLineRewritesNothing_data()
+void NavigationTest::movingPastLineRewritesNothing_data()
 {
     QTest::addColumn<QByteArray>("translation");
     QTest::addColumn<QString>("move");
@@ -154,10 +154,10 @@ void NavigationTest::movingPastDriftedLineRewritesNothing_data()
         QByteArray translation;
         const char* edited;
     } pairs[] = {
-        { "key differs", "a=1\nb=2\nName=Wert\nd=4\n", "Title=Neu" },
-        { "key differs only in case", "a=1\nb=2\nTITLE=Hallo\nd=4\n", "Title=Neu" },
-        { "new line shorter than the key part", "a=1\nb=2\nTit\nd=4\n", "Title=Neu" },
-        { "no new line at that index", "a=1\nb=2\n", nullptr },
+        { "another key at that index", "a=1\nb=2\nName=Wert\nd=4\n", "Title=Neu" },
+        { "the key in other case", "a=1\nb=2\nTITLE=Hallo\nd=4\n", "TITLE=Neu" },
+        { "no key at that index", "a=1\nb=2\nTit\nd=4\n", "Title=Neu" },
+        { "no new line at that index", "a=1\nb=2\n", "Title=Neu" },
     };
     for (const auto& pair : pairs) {
         for (const char* move : { "Enter", "Down", "Up", ">", "<", "list click" }) {
@@ -168,16 +168,15 @@ void NavigationTest::movingPastDriftedLineRewritesNothing_data()
     }
 }
 
-// Moving past a line whose key differs from the original's, typing nothing, leaves it as it is;
-// only a value the user types is written behind the original's key, once the user agrees.
-void NavigationTest::movingPastDriftedLineRewritesNothing()
+// Moving past a key the translation lacks or writes its own way, typing nothing, leaves it as it
+// is; a value the user types goes into that key's own line, or a line of its own.
+void NavigationTest::movingPastLineRewritesNothing()
 {
     QFETCH(QByteArray, translation);
     QFETCH(QString, move);
     QFETCH(QString, editedLine);
 
     FormFixture fixture;
-    fixture.Messages.Answers = { MessageBox::Ok };
     Form1& form = fixture.StartLoaded("a=1\nb=2\nTitle=Hello\nd=4\n", translation);
     const QStringList before = Lines(form.List2);
     form.List1.SetSelected(2);
@@ -204,10 +203,10 @@ void NavigationTest::movingPastDriftedLineRewritesNothing()
     form.List1.SetSelected(2);
     form.Text4.SetFocus();
     box->selectAll();
-    fixture.Messages.AnswerFor.insert(QStringLiteral("Replace the key?"), MessageBox::Yes);
     fixture.TypeAndEnter(QStringLiteral("Neu"));
-    QCOMPARE(form.List2.Line(2), editedLine.isNull() ? QString() : editedLine);
-    QCOMPARE(form.SaveBtn.Enabled(), !editedLine.isNull());
+    QCOMPARE(form.List2.Line(2), editedLine);
+    QVERIFY(form.SaveBtn.Enabled());
+    QVERIFY(fixture.Messages.Shown.isEmpty());
 }
 
 void NavigationTest::clickOnOriginalListCommitsThenMoves()
@@ -286,48 +285,48 @@ void NavigationTest::noSelectionAfterShortLoad()
     QVERIFY(!form.SaveBtn.Enabled());
 }
 
-// The original has two lines more than its translation: those entries show their original value,
-// but the edit box is locked, since no line could take an edit.
-void NavigationTest::longerOriginalLocksEntriesWithoutNewLine()
+// Keys the translation lacks show the original's value, editable: moving past them stores
+// nothing, a value typed gives the key a line.
+void NavigationTest::missingKeysTakeValues()
 {
     FormFixture fixture;
     Form1& form = fixture.StartLoaded("a=1\nb=2\nc=3\nd=4\ne=5\n", "a=A\nb=B\nc=C\n");
-    // The line counts differ, and lining up by key is declined.
-    QCOMPARE(fixture.Messages.Shown.size(), 2);
+    QVERIFY(fixture.Messages.Shown.isEmpty());
     QLineEdit* box = form.Text4.Widget();
     fixture.Key(box, Qt::Key_Down);
     QCOMPARE(form.List1.Selected(), qint16(3));
-    QCOMPARE(form.List2.Selected(), qint16(2));
+    QCOMPARE(form.List2.Selected(), qint16(3));
     QCOMPARE(form.Text3.Text(), QStringLiteral("4"));
-    QVERIFY(form.Text4.Locked());
-    fixture.Type(box, QStringLiteral("x"));
+    QCOMPARE(form.Text4.Text(), QStringLiteral("4"));
+    QVERIFY(!form.Text4.Locked());
     fixture.Key(box, Qt::Key_Down);
-    fixture.ClickLine(form.List1.Widget(), 4);
-    QCOMPARE(Lines(form.List2), QStringList({ "a=A", "b=B", "c=C" }));
+    QCOMPARE(Lines(form.List2), QStringList({ "a=A", "b=B", "c=C", "d=4", "e=5" }));
     QVERIFY(!form.SaveBtn.Enabled());
 
-    fixture.ClickLine(form.List1.Widget(), 1);
-    QCOMPARE(form.List2.Selected(), qint16(1));
-    QVERIFY(!form.Text4.Locked());
-    QCOMPARE(form.Text4.Text(), QStringLiteral("B"));
+    fixture.Key(box, Qt::Key_Up);
+    box->selectAll();
+    fixture.Type(box, QStringLiteral("x"));
+    fixture.Key(box, Qt::Key_Down);
+    QCOMPARE(form.List2.Line(3), QStringLiteral("d=x"));
+    QVERIFY(form.SaveBtn.Enabled());
 }
 
-void NavigationTest::longerNewListReturnsToShownEntry()
+// The translation's lines that pair with nothing follow the original's, List1 blank beside them,
+// and are edited as any line.
+void NavigationTest::ownLinesBelowAreEditable()
 {
     FormFixture fixture;
     Form1& form = fixture.StartLoaded("a=1\nb=2\nc=3\n", "a=A\nb=B\nc=C\nd=D\ne=E\n");
-    fixture.ClickLine(form.List1.Widget(), 1);
-    fixture.ClickLine(form.List2.Widget(), 4);
-    QCOMPARE(form.List1.Selected(), qint16(1));
-    QCOMPARE(form.List2.Selected(), qint16(1));
-    QCOMPARE(form.Text4.Text(), QStringLiteral("B"));
+    QCOMPARE(Lines(form.List1), QStringList({ "a=1", "b=2", "c=3", "", "" }));
+    fixture.ClickLine(form.List1.Widget(), 4);
+    QCOMPARE(form.List2.Selected(), qint16(4));
+    QCOMPARE(form.Text3.Text(), QString());
+    QCOMPARE(form.Text4.Text(), QStringLiteral("E"));
 
     form.Text4.SetFocus();
-    fixture.Key(form.Text4.Widget(), Qt::Key_Down);
-    fixture.Key(form.Text4.Widget(), Qt::Key_Down);
-    QCOMPARE(form.List1.Selected(), qint16(2));
-    QCOMPARE(form.List2.Selected(), qint16(2));
-    QCOMPARE(Lines(form.List2), QStringList({ "a=A", "b=B", "c=C", "d=D", "e=E" }));
+    form.Text4.Widget()->selectAll();
+    fixture.TypeAndEnter(QStringLiteral("F"));
+    QCOMPARE(form.List2.Line(4), QStringLiteral("e=F"));
 }
 
 QTEST_MAIN(NavigationTest)

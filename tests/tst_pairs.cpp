@@ -3,19 +3,21 @@
 #include "startpaths.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 
-// Pairs that do not line up line by line, as real translations are: the offer to line them up on
-// Load, the question before a key is replaced, values whose original changed, and a translation
-// opened under any name.
+// Pairs that do not line up line by line, as real translations are: shown by key, edited in the
+// translation's own lines and saved with the smallest diff; values whose original changed, and a
+// translation opened under any name.
 class PairsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void offersLineUpOnLoad_data();
-    void offersLineUpOnLoad();
-    void asksBeforeReplacingKey_data();
-    void asksBeforeReplacingKey();
+    void showsPairByKey_data();
+    void showsPairByKey();
+    void editsTranslationsOwnLines_data();
+    void editsTranslationsOwnLines();
+    void movingPastMissingKeyInsertsNothing();
     void marksValuesWhoseOriginalChanged();
     void opensTranslationUnderAnyName();
     void asksBeforeOpeningOverEdits_data();
@@ -26,94 +28,139 @@ private slots:
 
 namespace {
 
-const QString LineUp = QStringLiteral("Line up by key?");
-
 // The translator's header is a line longer than the original's, and a key was added since.
 const QByteArray Original = "; English\n[A]\nOpen=Open\nNew=New\nQuit=Quit\n";
 const QByteArray Translation = "; Deutsch\n; von Anna\n[A]\nOpen=Offnen\nQuit=Ende\n";
-const QStringList Synced { "; Deutsch ; von Anna", "[A]", "Open=Offnen", "New=New", "Quit=Ende" };
+
 } // namespace
 
-void PairsTest::offersLineUpOnLoad_data()
+void PairsTest::showsPairByKey_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("OK lines the files up") << int(MessageBox::Ok);
-    QTest::newRow("Cancel keeps the pairing by line") << int(MessageBox::Cancel);
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("translation");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<LineMarker>>("markers");
+    QTest::addColumn<QString>("status");
+
+    using M = LineMarker;
+    QTest::newRow("longer header, a key missing")
+        << Original << Translation
+        << QStringList { "; English", "[A]", "Open=Offnen", "New=New", "Quit=Ende", "; Deutsch",
+               "; von Anna" }
+        << QList<M> { M::None, M::None, M::None, M::MissingKey, M::None, M::None, M::None }
+        << "2 of 3 values translated \u00B7 paired by key \u00B7 1 key missing \u00B7 0 obsolete "
+           "keys";
+    QTest::newRow("shorter header, an obsolete and a repeated key")
+        << QByteArray("; one\n; two\n[A]\nOpen=Open\n")
+        << QByteArray("[A]\nOpen=Auf\nOld=Alt\nOpen=Offnen\n")
+        << QStringList { "; one", "; two", "[A]", "Open=Auf", "Old=Alt", "Open=Offnen" }
+        << QList<M> { M::None, M::None, M::None, M::None, M::NoOriginalLine, M::NoOriginalLine }
+        << "1 of 1 values translated \u00B7 paired by key \u00B7 0 keys missing \u00B7 1 obsolete "
+           "key "
+           "\u00B7 1 key twice";
+    QTest::newRow("a missing section")
+        << QByteArray("[A]\nOpen=Open\n[B]\nQuit=Quit\n") << QByteArray("[A]\nOpen = Auf\n")
+        << QStringList { "[A]", "Open = Auf", "[B]", "Quit=Quit" }
+        << QList<M> { M::None, M::None, M::None, M::MissingKey }
+        << "1 of 2 values translated \u00B7 paired by key \u00B7 1 key missing \u00B7 0 obsolete "
+           "keys";
+    QTest::newRow("lines up: line for line")
+        << QByteArray("[A]\nOpen=Open\n") << QByteArray("[A]\nOpen=Auf\n")
+        << QStringList { "[A]", "Open=Auf" } << QList<M> { M::None, M::None }
+        << "1 of 1 values translated \u00B7 0 keys differ";
 }
 
-void PairsTest::offersLineUpOnLoad()
+// No question and no error box: each original key line has the translation's own line beside it,
+// or the original's marked missing; the translation's other lines follow below.
+void PairsTest::showsPairByKey()
 {
-    QFETCH(int, answer);
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, translation);
+    QFETCH(QStringList, rows);
+    QFETCH(QList<LineMarker>, markers);
+    QFETCH(QString, status);
 
     FormFixture fixture;
-    fixture.Messages.AnswerFor.insert(LineUp, answer);
-    Form1& form = fixture.StartLoaded(Original, Translation);
-    const QStringList loaded = ParseLanguageFile(Translation).Lines;
+    Form1& form = fixture.StartLoaded(original, translation);
 
-    QCOMPARE(fixture.Messages.Shown.value(0).Title, LineUp);
-    QCOMPARE(fixture.Messages.Shown.value(0).Code, MessageBox::OkCancel | MessageBox::Information);
-    QVERIFY(fixture.Messages.Shown.value(0).Prompt.startsWith(
-        QStringLiteral("Lines of the translation with another key than the original's line beside "
-                       "them: 2.\r")));
-    QVERIFY(fixture.Messages.Shown.value(0).Prompt.contains(
-        QStringLiteral("Nothing is written until you save.")));
-    QCOMPARE(fixture.FileBytes(QStringLiteral("Language.ini.New")), Translation);
-    if (answer == MessageBox::Cancel) {
-        QCOMPARE(fixture.Messages.Shown.size(), 1);
-        QCOMPARE(Lines(form.List2), loaded);
-        QVERIFY(!form.SaveBtn.Enabled());
-        return;
+    QVERIFY(fixture.Messages.Shown.isEmpty());
+    QCOMPARE(Lines(form.List2), rows);
+    QCOMPARE(form.List1.Count(), rows.size());
+    for (int row = 0; row < markers.size(); ++row)
+        QCOMPARE(form.Table().MarkerOf(row), markers.at(row));
+    QVERIFY2(form.StatusLine.Widget()->text().startsWith(status),
+        qPrintable(form.StatusLine.Widget()->text()));
+    QVERIFY(!form.SaveBtn.Enabled());
+}
+
+void PairsTest::editsTranslationsOwnLines_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("translation");
+    QTest::addColumn<QList<int>>("edited");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("an existing and a missing key")
+        << Original << Translation << QList<int> { 2, 3 }
+        << QByteArray("; Deutsch\n; von Anna\n[A]\nOpen=v2\nNew=v3\nQuit=Ende\n");
+    QTest::newRow("a missing section, CR LF")
+        << QByteArray("[A]\nOpen=Open\n[B]\nQuit=Quit\n") << QByteArray("[A]\r\nOpen = Auf\r\n")
+        << QList<int> { 1, 3 } << QByteArray("[A]\r\nOpen = v1\r\n[B]\r\nQuit=v3\r\n");
+    QTest::newRow("the translator's own comment")
+        << Original << Translation << QList<int> { 5 }
+        << QByteArray("v5\n; von Anna\n[A]\nOpen=Offnen\nQuit=Ende\n");
+    QTest::newRow("a key missing at the start of its section")
+        << QByteArray("[A]\nFirst=First\nOpen=Open\n") << QByteArray("[A]\nOpen=Auf\n")
+        << QList<int> { 1 } << QByteArray("[A]\nFirst=v1\nOpen=Auf\n");
+}
+
+// A value goes into the translation's own line, or a new line for a key it lacks; Save changes
+// only those lines, and each step can be undone.
+void PairsTest::editsTranslationsOwnLines()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, translation);
+    QFETCH(QList<int>, edited);
+    QFETCH(QByteArray, saved);
+
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(original, translation);
+    const QStringList loaded = Lines(form.List2);
+    for (const int row : edited) {
+        form.List1.SetSelected(row);
+        form.Text4.SetFocus();
+        form.Text4.Widget()->selectAll();
+        fixture.TypeAndEnter(QStringLiteral("v%1").arg(row));
     }
-    // The report follows; the lines changed in one step that Ctrl+Z takes back.
-    QCOMPARE(fixture.Messages.Shown.size(), 2);
-    QVERIFY(fixture.Messages.Shown[1].Prompt.contains(QStringLiteral("\r  [A] New")));
-    QCOMPARE(Lines(form.List2), Synced);
-    QVERIFY(form.SaveBtn.Enabled());
-    QCOMPARE(form.Table().CurrentProgress().KeysDiffer, 0);
-    fixture.Key(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier);
-    fixture.Key(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier);
+    // Undo takes each value back, a key inserted included; Redo gives them again.
+    form.List1.SetSelected(0);
+    for (int step = 0; step < edited.size(); ++step)
+        fixture.Key(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Lines(form.List2), loaded);
+    QVERIFY(!form.SaveBtn.Enabled());
+    for (int step = 0; step < edited.size(); ++step)
+        fixture.Key(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QStringList edits = Lines(form.List2);
+    fixture.Click(form.SaveBtn.Widget());
+    QCOMPARE(fixture.FileBytes(QStringLiteral("Language.ini.New")), saved);
+    // The rows stay as they were, now the file's own lines.
+    QCOMPARE(Lines(form.List2), edits);
+    QVERIFY(!form.SaveBtn.Enabled());
 }
 
-void PairsTest::asksBeforeReplacingKey_data()
+// Enter past a key the translation lacks stores nothing: the file stays as it was.
+void PairsTest::movingPastMissingKeyInsertsNothing()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("storedLine");
-    QTest::newRow("Yes stores under the original's key") << int(MessageBox::Yes) << "New=Weg";
-    QTest::newRow("No drops the edit") << int(MessageBox::No) << "Quit=Ende";
-}
-
-// Line 3 holds Quit where the original has New: its own value shows, and an edit would replace
-// its key.
-void PairsTest::asksBeforeReplacingKey()
-{
-    QFETCH(int, answer);
-    QFETCH(QString, storedLine);
-
-    FormFixture drifted;
-    Form1& window = drifted.StartLoaded(
-        "[A]\nOpen=Open\nNew=New\nQuit=Quit\n", "[A]\nOpen=Offnen\nQuit=Ende\nx=y\n");
-    window.List1.SetSelected(2);
-    window.Text4.SetFocus();
-    QCOMPARE(window.Text3.Text(), QStringLiteral("New"));
-    QCOMPARE(window.Text4.Text(), QStringLiteral("Ende"));
-
-    // Moving on without an edit asks nothing.
-    drifted.Messages.Shown.clear();
-    drifted.Key(window.Text4.Widget(), Qt::Key_Down);
-    drifted.Key(window.Text4.Widget(), Qt::Key_Up);
-    QVERIFY(drifted.Messages.Shown.isEmpty());
-
-    drifted.Messages.AnswerFor.insert(QStringLiteral("Replace the key?"), answer);
-    window.Text4.Widget()->selectAll();
-    drifted.TypeAndEnter(QStringLiteral("Weg"));
-    QCOMPARE(drifted.Messages.Shown.size(), 1);
-    QCOMPARE(drifted.Messages.Shown[0].Prompt,
-        u"This line holds the key “Quit”; the original's line beside it holds “New”.\r"
-        u"Store the value under “New”, replacing “Quit”?\rNo drops the edit."_qs);
-    QCOMPARE(window.List2.Line(2), storedLine);
-    QCOMPARE(window.SaveBtn.Enabled(), answer == MessageBox::Yes);
-    QCOMPARE(window.List1.Selected(), qint16(3));
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded(Original, Translation);
+    form.List1.SetSelected(3);
+    form.Text4.SetFocus();
+    QCOMPARE(form.Text4.Text(), QStringLiteral("New"));
+    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    QCOMPARE(form.List2.Line(3), QStringLiteral("New=New"));
+    QCOMPARE(form.Table().MarkerOf(3), LineMarker::MissingKey);
+    QVERIFY(!form.SaveBtn.Enabled());
 }
 
 // A previous original, named for the sync, marks the kept values whose original text changed,
@@ -137,8 +184,7 @@ void PairsTest::marksValuesWhoseOriginalChanged()
     QVERIFY(delegate);
     QCOMPARE(form.Table().MarkerOf(1), LineMarker::OriginalChanged);
     QCOMPARE(delegate->ToolTipOf(1),
-        QStringLiteral("The original changed since this was translated.\nBefore: Open\nNow: "
-                       "Open file"));
+        u"The original changed since this was translated: “Open” → “Open file”."_qs);
     QCOMPARE(form.Table().MarkerOf(2), LineMarker::None);
 
     fixture.Click(form.SaveBtn.Widget());

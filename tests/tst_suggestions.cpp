@@ -156,10 +156,10 @@ void SuggestionsTest::refusesAPasswordInTheSettings()
     Trigger(form, QStringLiteral("Translation memory\u2026"));
     QCOMPARE(fixture.Messages.Shown.last().Code, int(MessageBox::Exclamation));
     QVERIFY(!fixture.Messages.Shown.last().Prompt.contains(QStringLiteral("secret")));
-    QCOMPARE(WindowMemory::SavedLocation(), QString());
+    QCOMPARE(ChosenMemoryLocation(), QString());
     fixture.Messages.TextAnswers = { QStringLiteral("postgresql://anna@db.example/team") };
     Trigger(form, QStringLiteral("Translation memory\u2026"));
-    QCOMPARE(WindowMemory::SavedLocation(), QStringLiteral("postgresql://anna@db.example/team"));
+    QCOMPARE(ChosenMemoryLocation(), QStringLiteral("postgresql://anna@db.example/team"));
 }
 
 // Files named and declaring nothing: the memory offers units of any language until the user

@@ -27,8 +27,9 @@ void SyncLinesTest::syncsAfterReport_data()
 
     QTest::newRow("OK replaces the lines")
         << int(MessageBox::Ok) << QStringList { "[A]", u"Open=Öffnen"_qs, "New=New", "Quit=Ende" };
-    QTest::newRow("Cancel keeps them") << int(
-        MessageBox::Cancel) << QStringList { "[A]", u"Open=Öffnen"_qs, "Quit=Ende", "Old=Alt" };
+    QTest::newRow("Cancel keeps them paired by key")
+        << int(MessageBox::Cancel)
+        << QStringList { "[A]", u"Open=Öffnen"_qs, "New=New", "Quit=Ende", "Old=Alt" };
 }
 
 void SyncLinesTest::syncsAfterReport()
@@ -53,9 +54,7 @@ void SyncLinesTest::syncsAfterReport()
     QCOMPARE(form.SaveBtn.Enabled(), answer == MessageBox::Ok);
     QCOMPARE(fixture.FileBytes(QStringLiteral("Language.ini.New")), OldTranslation);
     QCOMPARE(form.Text3.Text(), QStringLiteral("New"));
-    // Before the sync, line 2 holds another key: it shows its own value, whole.
-    QCOMPARE(form.Text4.Text(),
-        answer == MessageBox::Ok ? QStringLiteral("New") : QStringLiteral("Ende"));
+    QCOMPARE(form.Text4.Text(), QStringLiteral("New"));
     if (answer == MessageBox::Cancel)
         return;
 

@@ -8,7 +8,7 @@ namespace {
 // translated, original changed.
 QString MarkerLetters(const TranslationTable& table)
 {
-    static const QString letters = QStringLiteral(".KOPTC");
+    static const QString letters = QStringLiteral(".KOMPTC");
     QString markers;
     for (int row = 0; row < table.EntryCount(); ++row)
         markers += letters.at(int(table.MarkerOf(row)));
@@ -63,7 +63,7 @@ void TableByKeyTest::showsRows_data()
     QTest::newRow("a translator's longer header goes below")
         << QStringList { "; English", "[A]", "Open=Open" }
         << QStringList { "; Deutsch", "; by Anna", "[A]", "Open=Öffnen" }
-        << QStringList { "; English", "[A]", "Open=Öffnen", "; Deutsch", "; by Anna" } << "...OO"
+        << QStringList { "; English", "[A]", "Open=Öffnen", "; Deutsch", "; by Anna" } << "....."
         << "--EEE"
         << "1 of 1 values translated, paired by key, 0 keys missing, 0 obsolete keys, 0 problems";
     QTest::newRow("a translator's shorter header")
@@ -75,13 +75,13 @@ void TableByKeyTest::showsRows_data()
     QTest::newRow("own comments, Key = Value spacing")
         << QStringList { "[A]", "Open=Open", "Quit=Quit" }
         << QStringList { "[A]", "; mine", "Open = Öffnen", "Quit = Ende" }
-        << QStringList { "[A]", "Open = Öffnen", "Quit = Ende", "; mine" } << "...O"
+        << QStringList { "[A]", "Open = Öffnen", "Quit = Ende", "; mine" } << "...."
         << "-EEE"
         << "2 of 2 values translated, paired by key, 0 keys missing, 0 obsolete keys, 0 problems";
     QTest::newRow("missing keys in an existing and a missing section")
         << QStringList { "[A]", "Open=Open", "New=New", "[B]", "Help=Help" }
         << QStringList { "[A]", "Open=Öffnen", "" }
-        << QStringList { "[A]", "Open=Öffnen", "New=New", "[B]", "Help=Help", "" } << "..T.TO"
+        << QStringList { "[A]", "Open=Öffnen", "New=New", "[B]", "Help=Help", "" } << "..M.M."
         << "-EE-EE"
         << "1 of 3 values translated, paired by key, 2 keys missing, 0 obsolete keys, 0 problems";
     QTest::newRow("obsolete and repeated keys go below")
@@ -93,7 +93,7 @@ void TableByKeyTest::showsRows_data()
            "twice, 0 problems";
     QTest::newRow("an original's text the translation's encoding lacks is no problem of it")
         << QStringList { "; Ж 2024", "Open=Open Ж" } << QStringList { "Quit=Ende" }
-        << QStringList { "; Ж 2024", "Open=Open Ж", "Quit=Ende" } << ".TO"
+        << QStringList { "; Ж 2024", "Open=Open Ж", "Quit=Ende" } << ".MO"
         << "-EE"
         << "0 of 1 values translated, paired by key, 1 key missing, 1 obsolete key, 0 problems";
 }
@@ -125,7 +125,7 @@ void TableByKeyTest::commits_data()
 
     // Rows: [A], Open, New (missing), Quit, [B] (missing), Help (missing), "; mine", Old=Alt.
     QTest::newRow("a value of the translation's own line")
-        << 1 << " Auf" << true
+        << 1 << "Auf" << true
         << QStringList { "; mine", "[A]", "Open = Auf", "Quit=Ende", "Old=Alt" };
     QTest::newRow("a missing key goes after the key before it")
         << 2 << "Neu" << true

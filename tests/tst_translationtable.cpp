@@ -17,8 +17,6 @@ private slots:
     void listsOfDifferentLength();
     void marksWhatNeedsWork_data();
     void marksWhatNeedsWork();
-    void asksBeforeReplacingKey_data();
-    void asksBeforeReplacingKey();
     void marksChangedOriginalUntilEdited();
 };
 
@@ -307,52 +305,6 @@ void TranslationTableTest::marksWhatNeedsWork_data()
     QTest::newRow("same key with other blanks, untranslated")
         << "Key = Value"
         << "Key= Value" << LineMarker::NotTranslated;
-}
-
-void TranslationTableTest::asksBeforeReplacingKey_data()
-{
-    QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("translated");
-    QTest::addColumn<QString>("value");
-    // The key a commit would replace; null for none.
-    QTest::addColumn<QString>("replaced");
-
-    QTest::newRow("other key") << "Key=Value"
-                               << "Name=Wert"
-                               << "Neu"
-                               << "Name";
-    QTest::newRow("other key, value unchanged") << "Key=Value"
-                                                << "Name=Wert"
-                                                << "Wert" << QString();
-    QTest::newRow("key cut short") << "Title=Hello"
-                                   << "Tit"
-                                   << "Hallo"
-                                   << "Tit";
-    QTest::newRow("section header in the new line") << "Key=Value"
-                                                    << "[Main]"
-                                                    << "Wert"
-                                                    << "[Main]";
-    QTest::newRow("empty new line") << "Key=Value"
-                                    << "  "
-                                    << "Wert" << QString();
-    QTest::newRow("same key with other blanks") << "Key = Value"
-                                                << "Key=Wert"
-                                                << "Neu" << QString();
-    QTest::newRow("lines up") << "Key=Value"
-                              << "Key=Wert"
-                              << "Neu" << QString();
-}
-
-void TranslationTableTest::asksBeforeReplacingKey()
-{
-    QFETCH(QString, original);
-    QFETCH(QString, translated);
-    QFETCH(QString, value);
-    QFETCH(QString, replaced);
-
-    TranslationTable table;
-    Fill(table, { original }, { translated });
-    QCOMPARE(table.KeyReplacedByCommit(0, value).value_or(QString()), replaced);
 }
 
 void TranslationTableTest::marksChangedOriginalUntilEdited()

@@ -54,7 +54,7 @@ QHash<int, Problems> ConsistencyProblems(
             if (other->Translation != entry.Translation) {
                 problems[entry.Index].append({ ProblemKind::Inconsistent,
                     Tr("Line %1 translates the same original as %2.")
-                        .arg(other->Index + 1)
+                        .arg(table.Rows().FileLineOf(other->Index))
                         .arg(Quoted(other->Translation)) });
                 break;
             }

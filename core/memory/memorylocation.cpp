@@ -1,5 +1,8 @@
 #include "memorylocation.h"
 
+#include "pairsettings.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -10,6 +13,27 @@ QString DefaultMemoryPath()
     // The window and the command line share it, whatever each program is called.
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/quillomat/memory/translation-memory.sqlite");
+}
+
+namespace {
+
+const QString ChosenLocationKey = QStringLiteral("memory/location");
+
+} // namespace
+
+QString ChosenMemoryLocation()
+{
+    return SettingsFile(QStringLiteral("settings.ini")).value(ChosenLocationKey).toString();
+}
+
+std::optional<QString> ChooseMemoryLocation(const QString& location)
+{
+    if (ParseMemoryLocation(location).DroppedPassword)
+        return QCoreApplication::translate("MemoryLocation",
+            "A password is never stored in the settings. Leave it out of the address and give it "
+            "in ~/.pgpass or PGPASSWORD.");
+    SettingsFile(QStringLiteral("settings.ini")).setValue(ChosenLocationKey, location.trimmed());
+    return std::nullopt;
 }
 
 MemoryLocation ParseMemoryLocation(const QString& pathOrAddress)

@@ -23,6 +23,12 @@ struct MemoryLocation {
 // The file in the user's data folder that the memory lives in unless the user names another.
 QString DefaultMemoryPath();
 
+// The memory the user chose in the window, as a path or an address; empty for the default file.
+// The command line uses it too unless told another.
+QString ChosenMemoryLocation();
+// Remembers the user's choice, or says why not: a password is never stored in the settings.
+std::optional<QString> ChooseMemoryLocation(const QString& location);
+
 // A path or an address as the user gives it; empty means the default file.
 MemoryLocation ParseMemoryLocation(const QString& pathOrAddress);
 

@@ -2,6 +2,7 @@
 
 #include "inifile.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -54,16 +55,26 @@ void FindUnpairedKeys(KeyPairing& pairing, const IniFile& original, const IniFil
     }
 }
 
+// Each key at its own index, written the same in both files: a key in other case or other
+// section pairs by key, where the translation's own spelling of it is kept.
 bool KeysAtTheirIndex(
     const KeyPairing& pairing, const IniFile& original, const IniFile& translation)
 {
     const auto atIndex = [](const QVector<int>& other) {
         return [&other](const KeyedLine& key) { return other.at(key.Line) == key.Line; };
     };
+    QHash<int, const KeyedLine*> translationKeyAt;
+    for (const KeyedLine& key : translation.Keys)
+        translationKeyAt.insert(key.Line, &key);
+    const auto sameName = [&translationKeyAt](const KeyedLine& key) {
+        const KeyedLine* own = translationKeyAt.value(key.Line);
+        return own && own->Key == key.Key && own->Section == key.Section;
+    };
     return std::all_of(
                original.Keys.cbegin(), original.Keys.cend(), atIndex(pairing.TranslationLine))
         && std::all_of(
-            translation.Keys.cbegin(), translation.Keys.cend(), atIndex(pairing.OriginalLine));
+            translation.Keys.cbegin(), translation.Keys.cend(), atIndex(pairing.OriginalLine))
+        && std::all_of(original.Keys.cbegin(), original.Keys.cend(), sameName);
 }
 
 } // namespace

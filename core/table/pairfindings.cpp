@@ -76,5 +76,7 @@ QList<Finding> RowFindings(const TranslationTable& table, int row)
         findings.append({ fileLine, false, problem.Message, false });
     if (table.OriginalChanged(row))
         findings.append({ fileLine, false, OriginalChangedMessage(table, row), false });
+    for (const Problem& note : table.NotesOf(row))
+        findings.append({ fileLine, false, note.Message, true });
     return findings;
 }

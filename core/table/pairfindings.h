@@ -16,8 +16,8 @@ struct Finding {
 };
 
 // The findings of row `row`: a key the translation lacks, an obsolete or repeated key, a key that
-// differs, the row's problems and an original changed since it was translated. Each message is
-// written here once.
+// differs, the row's problems, an original changed since it was translated and the row's notes.
+// Each message is written here once.
 QList<Finding> RowFindings(const TranslationTable& table, int row);
 
 // "The original changed since this was translated: "Before" → "Now"."

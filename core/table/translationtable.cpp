@@ -15,6 +15,7 @@ TranslationTable::TranslationTable(QObject* parent)
     connect(&m_newLines, &LineList::modelReset, this, [this] {
         if (!m_layingOutRows)
             m_rows = { m_rows.ReadLines, {}, {}, {} };
+        m_notes.clear();
         CheckAllLines();
     });
     connect(&m_originalLines, &LineList::modelReset, this, [this] {
@@ -103,6 +104,15 @@ bool TranslationTable::CommitLine(int index, const QString& line)
 
 namespace {
 
+// The blanks after a key's "=" in "Key = Value" are the line's layout, which readers skip: an
+// edit of the value keeps them.
+int PastLayoutBlanks(QStringView line, int split)
+{
+    while (split < line.size() && (line.at(split) == u' ' || line.at(split) == u'\t'))
+        ++split;
+    return split;
+}
+
 // A row shown by key holds the translation's own line for the original line's key, spacing and
 // case as the translator wrote them; a line of its own below keeps its key, or is a value whole.
 LinePair PairedByKey(LinePair pair, qsizetype ownSplit)
@@ -110,26 +120,17 @@ LinePair PairedByKey(LinePair pair, qsizetype ownSplit)
     pair.SameKey = true;
     if (pair.Row == RowKind::Paired) {
         pair.HasValues = pair.Split > 0 && ownSplit >= 0;
+        if (pair.HasValues)
+            pair.NewSplit = PastLayoutBlanks(pair.New, pair.NewSplit);
     } else if (pair.Row != RowKind::MissingKey && pair.Row != RowKind::OriginalOnly) {
-        pair.NewSplit = ParseIniLine(pair.New).Kind == IniLineKind::Key ? pair.NewSplit : 0;
+        pair.NewSplit = ParseIniLine(pair.New).Kind == IniLineKind::Key
+            ? PastLayoutBlanks(pair.New, pair.NewSplit)
+            : 0;
     }
     return pair;
 }
 
 } // namespace
-
-std::optional<QString> TranslationTable::KeyReplacedByCommit(int index, const QString& value) const
-{
-    const LinePair pair = PairAt(index);
-    if (pair.Split == 0 || pair.SameKey || index >= m_newLines.Count() || pair.NewValue() == value)
-        return std::nullopt;
-    const QStringView ownKey
-        = pair.New.first(pair.NewSplit)
-              .chopped(pair.NewSplit > 0 && pair.New.at(pair.NewSplit - 1) == u'=' ? 1 : 0);
-    if (ownKey.trimmed().isEmpty())
-        return std::nullopt;
-    return ownKey.trimmed().toString();
-}
 
 namespace {
 
@@ -260,9 +261,16 @@ bool TranslationTable::KeyDiffers(int index) const
 
 LineMarker TranslationTable::MarkerOf(int index) const
 {
-    if (index >= m_originalLines.Count())
+    const RowKind kind = m_rows.KindOf(index);
+    // The translator's own header and comments need nothing.
+    if (kind == RowKind::OwnLine)
+        return ProblemsOf(index).isEmpty() ? LineMarker::None : LineMarker::HasProblems;
+    if (index >= m_originalLines.Count() || kind == RowKind::ObsoleteKey
+        || kind == RowKind::DuplicateKey)
         return LineMarker::NoOriginalLine;
     const LinePair pair = PairAt(index);
+    if (pair.StillMissing())
+        return LineMarker::MissingKey;
     if (!pair.SameKey)
         return LineMarker::KeyDiffers;
     if (!ProblemsOf(index).isEmpty())
@@ -291,6 +299,21 @@ QString TranslationTable::PreviousOriginalValue(int index) const
 bool TranslationTable::NotTranslated(int index) const
 {
     return PairAt(index).NotTranslated();
+}
+
+void TranslationTable::SetNotes(const QHash<int, Problems>& notes)
+{
+    if (notes.isEmpty() && m_notes.isEmpty())
+        return;
+    m_notes = notes;
+    RepaintMarkers();
+}
+
+const Problems& TranslationTable::NotesOf(int index) const
+{
+    static const Problems none;
+    const auto notes = m_notes.constFind(index);
+    return notes == m_notes.constEnd() ? none : *notes;
 }
 
 const Problems& TranslationTable::ProblemsOf(int index) const

@@ -2,6 +2,7 @@
 
 #include "entrychecks.h"
 #include "linelist.h"
+#include "originalrowlist.h"
 #include "pairrows.h"
 #include "progress.h"
 #include "textformat.h"
@@ -24,8 +25,11 @@ enum class LineMarker {
     // The line's key part differs from the original line's, or the original file has the line
     // and the new file has not: the files have drifted apart, or the key was changed by hand.
     KeyDiffers,
-    // The new file has a line the original file has not.
+    // The new file has a line the original file has not; shown by key, a key the original lacks
+    // or one an earlier line of its section holds.
     NoOriginalLine,
+    // Shown by key: the original's line of a key the translation lacks, until it is translated.
+    MissingKey,
     // The new line holds a problem the checks found: a broken placeholder, a character its
     // encoding cannot store...
     HasProblems,
@@ -98,6 +102,8 @@ public:
     LineList& NewLines() { return m_newLines; }
     const LineList& OriginalLines() const { return m_originalLines; }
     const LineList& NewLines() const { return m_newLines; }
+    // The original's lines beside every row, for a view beside the new lines.
+    OriginalRowList& OriginalRows() { return m_originalRows; }
 
     // Fills both lists with a pair of files: line for line when they line up, by key otherwise.
     void PairLines(const QStringList& originalLines, const QStringList& translationLines);
@@ -125,10 +131,6 @@ public:
     // Writes a committed line into new line `index`: its value has been looked at, so the mark
     // of an original changed since goes.
     bool CommitLine(int index, const QString& line);
-    // The key new line `index` holds when committing `value` would write the original's key
-    // over it, so that the caller can ask first; nothing when the keys are the same, the value is
-    // unchanged or the line holds no text.
-    std::optional<QString> KeyReplacedByCommit(int index, const QString& value) const;
     LinePair PairAt(int index) const;
     LineMarker MarkerOf(int index) const;
     // The new line's key part is the original's, blanks and all: the lines line up exactly.
@@ -152,6 +154,10 @@ public:
     void SetProblemsOfKind(int index, QStringView line, ProblemKind kind, const Problems& problems);
     // Takes away every problem of `kind`, as when that check is turned off.
     void RemoveProblemsOfKind(ProblemKind kind);
+    // What is worth a look without being wrong (one original translated two ways), by row: said
+    // with the findings, never counted as a problem. Rows laid out anew have none.
+    void SetNotes(const QHash<int, Problems>& notes);
+    const Problems& NotesOf(int index) const;
 
     // The texts a previous original had where the original's text has changed since, by original
     // line; a line of them whose value is kept needs a look until it is edited.
@@ -195,6 +201,7 @@ private:
 
     LineList m_originalLines;
     LineList m_newLines;
+    OriginalRowList m_originalRows { *this };
     PairRows m_rows;
     bool m_layingOutRows = false;
     FileFormat m_newFormat;
@@ -202,6 +209,7 @@ private:
     SameOnPurposeMarks m_sameOnPurpose;
     QVector<bool> m_sameOnPurposeLines;
     QVector<Problems> m_problems;
+    QHash<int, Problems> m_notes;
     QHash<int, QString> m_previousOriginals;
     QVector<Progress> m_lineProgress;
     Progress m_progress;

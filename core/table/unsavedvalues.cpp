@@ -84,6 +84,20 @@ QList<UnsavedValue> UnsavedValuesOf(
     return values;
 }
 
+QList<UnsavedValue> ValuesOfLineEdits(const QStringList& savedLines, const UnsavedEdits& edits)
+{
+    const QVector<RowName> names = NamesOfLines(savedLines);
+    QList<UnsavedValue> values;
+    for (auto line = edits.Lines.cbegin(); line != edits.Lines.cend(); ++line) {
+        if (line.key() < 0 || line.key() >= names.size())
+            continue;
+        const RowName& name = names.at(line.key());
+        values.append(
+            { name.Section, name.Key, name.Occurrence, savedLines.at(line.key()), line.value() });
+    }
+    return values;
+}
+
 PutBack PutBackValues(const TranslationTable& table, const QList<UnsavedValue>& values)
 {
     const QVector<RowName> names = NamesOfRows(table);

@@ -11,6 +11,10 @@ class TranslationTable;
 QList<UnsavedValue> UnsavedValuesOf(
     const TranslationTable& table, const QStringList& savedRows, const QStringList& rows);
 
+// The values of edits kept by line index, as earlier versions kept them, each named by the
+// section and key its line holds in `savedLines`, the translation's lines they were made to.
+QList<UnsavedValue> ValuesOfLineEdits(const QStringList& savedLines, const UnsavedEdits& edits);
+
 // What unsaved edits change in a table loaded again.
 struct PutBack {
     // The rows that take their edited text back.

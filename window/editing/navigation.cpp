@@ -22,18 +22,13 @@ void Form1::ShowEntry(int index)
     LookUpShownEntry();
 }
 
-// When the lists differ in length, the line selected in List2 may not be the entry shown; the
+// The line selected in List2 may not be the entry shown (a row below the original's lines); the
 // edit then has no line of its own and is not written into another one. Text the user has not
-// touched is no edit: on a line whose key differs from the original's, writing it back behind
-// the original's key would give the line another key and a value cut in the middle.
+// touched is no edit: moving on past a key the translation lacks inserts nothing.
 void Form1::CommitEdit()
 {
     if (List2.Selected() != m_shownEntry || Text4.Text() == m_shownValue)
         return;
-    if (!ConfirmKeyReplaced()) {
-        Text4.SetText(m_shownValue);
-        return;
-    }
     // Stored before the push: the recovery file written on it keeps the committed line as is.
     m_shownValue = Text4.Text();
     if (const std::optional<QString> line = m_table.CommittedLine(m_shownEntry, m_shownValue)) {

@@ -93,7 +93,7 @@ Form1::Form1(Program& program, Dialogs& messages)
     , Command1(*this, QStringLiteral("Command1"), QStringLiteral(">"))
     , Text4(*this, QStringLiteral("Text4"))
     , List2(*this, QStringLiteral("List2"), m_table.NewLines())
-    , List1(*this, QStringLiteral("List1"), m_table.OriginalLines())
+    , List1(*this, QStringLiteral("List1"), m_table.OriginalRows())
     , SaveBtn(*this, QStringLiteral("SaveBtn"), QStringLiteral("Save  >>"))
     , Text2(*this, QStringLiteral("Text2"))
     , Command6(*this, QStringLiteral("Command6"), QStringLiteral("EXIT"))
@@ -223,12 +223,17 @@ void Form1::ConnectEvents()
     connect(&m_undo, &QUndoStack::cleanChanged, this,
         [this](bool clean) { SaveBtn.SetEnabled(!clean); });
     connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);
+    m_notesDelay.setSingleShot(true);
+    m_notesDelay.setInterval(500);
+    connect(
+        &m_table, &TranslationTable::ProgressChanged, &m_notesDelay, qOverload<>(&QTimer::start));
+    connect(&m_notesDelay, &QTimer::timeout, this, &Form1::FindNotes);
     connect(&m_memory, &WindowMemory::SuggestionsFound, this, &Form1::ShowSuggestionsFound);
     connect(&m_guard.Watch, &FileWatch::Changed, this, &Form1::PairChangedOnDisk);
-    // Unsaved edits are kept at every step on the undo stack, and a few seconds after the last key.
+    // Unsaved edits are kept at every step on the undo stack, and within a second of the last key.
     connect(&m_undo, &QUndoStack::indexChanged, this, &Form1::KeepUnsavedEdits);
     m_guard.RecoveryDelay.setSingleShot(true);
-    m_guard.RecoveryDelay.setInterval(3000);
+    m_guard.RecoveryDelay.setInterval(1000);
     connect(&Text4, &TextBox::KeyPress, &m_guard.RecoveryDelay, qOverload<>(&QTimer::start));
     connect(&m_guard.RecoveryDelay, &QTimer::timeout, this, &Form1::KeepUnsavedEdits);
     connect(m_spelling, &TranslationSpelling::NoteChanged, this, &Form1::ShowProgress);

@@ -13,13 +13,16 @@
 #include "windowmemory.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QUndoStack>
 
 class FindDialog;
 struct ImportedLine;
+struct PutBack;
 struct RefusedUnit;
 struct SyncResult;
 struct TranslationDocument;
+struct UnsavedEdits;
 class QAction;
 class Program;
 class SuggestionsWindow;
@@ -81,10 +84,8 @@ private:
     void ReopenWithEncoding();
     void SyncWithOriginal();
     void SyncWithPreviousOriginal();
-    void OfferLineUp();
     void ApplySync(const SyncResult& synced);
     void ShowChangedOriginals();
-    bool ConfirmKeyReplaced();
     void OpenTranslation();
     bool ConfirmSwitchPair();
     std::optional<QString> PickFileForPair(const QString& startPath);
@@ -131,6 +132,7 @@ private:
     void ShownLineChanged(int index);
     void ShowShortcuts();
     void ShowProgress();
+    void FindNotes();
 
     void PrepareMemory(const QString& originalPath, const QString& translationPath);
     void LookUpShownEntry();
@@ -166,6 +168,7 @@ private:
     void ShowInterchangeFailure(Interchange way, const QString& path, const QString& reason);
 
     void SaveBtn_Click();
+    void TakeSavedLines(const QStringList& savedLines);
     bool ConfirmConversion();
     void SaveAs();
     void OfferSaveAs(const QString& path, const QString& reason);
@@ -184,6 +187,8 @@ private:
     void ShowNotice(const QString& notice);
     void KeepUnsavedEdits();
     void OfferRecovery();
+    void OfferRecoveryFrom(const QString& recovery);
+    bool ConfirmRecovery(const UnsavedEdits& kept, const PutBack& putBack);
     void DiscardUnsavedEdits();
 
     Program& m_program;
@@ -205,12 +210,13 @@ private:
     // What Text4 held when it was shown or last committed: an edit is a change of it.
     QString m_shownValue;
     PairGuard m_guard;
+    // Notes on the whole file wait until the lines stop changing.
+    QTimer m_notesDelay;
     // What the status line last had to say about the files.
     QString m_notice;
     // The original a translation was made from, when the user named one: it marks the values
     // whose original has changed since, for the whole session.
     QStringList m_previousOriginal;
-    bool m_askingKey = false;
     // A translation picked for an original, kept while Text1 names that original.
     QString m_translationFor;
     QString m_chosenTranslation;

@@ -1,5 +1,6 @@
 #include "markerdelegate.h"
 
+#include "pairfindings.h"
 #include "translationtable.h"
 
 const QColor MarkerDelegate::KeyDiffersColor(0xC0, 0x36, 0x00);
@@ -16,27 +17,12 @@ MarkerDelegate::MarkerDelegate(const TranslationTable& table, QObject* parent)
 
 QString MarkerDelegate::ToolTipOf(int index) const
 {
-    switch (m_table.MarkerOf(index)) {
-    case LineMarker::NoOriginalLine:
-        return tr("The original file has no line here.");
-    case LineMarker::KeyDiffers:
-        return tr("The original line's key: %1").arg(m_table.KeyPart(index));
-    case LineMarker::HasProblems: {
-        QStringList problems;
-        for (const Problem& problem : m_table.ProblemsOf(index))
-            problems.append(problem.Message);
-        return problems.join(u'\n');
-    }
-    case LineMarker::NotTranslated:
-        return tr("Not translated yet.");
-    case LineMarker::OriginalChanged:
-        return tr("The original changed since this was translated.\nBefore: %1\nNow: %2")
-            .arg(m_table.PreviousOriginalValue(index).trimmed(),
-                m_table.PairAt(index).OriginalValue().trimmed().toString());
-    case LineMarker::None:
-        break;
-    }
-    return {};
+    QStringList said;
+    for (const Finding& finding : RowFindings(m_table, index))
+        said.append(finding.Message);
+    if (said.isEmpty() && m_table.MarkerOf(index) == LineMarker::NotTranslated)
+        said.append(tr("Not translated yet."));
+    return said.join(u'\n');
 }
 
 QString MarkerDelegate::NoteOf(const QModelIndex& index) const
@@ -58,6 +44,11 @@ void MarkerDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelI
         break;
     case LineMarker::NotTranslated:
         option->palette.setColor(QPalette::Text, NotTranslatedColor);
+        break;
+    case LineMarker::MissingKey:
+        option->palette.setColor(QPalette::Text, NotTranslatedColor);
+        option->font.setItalic(true);
+        option->text = tr("missing") + QStringLiteral(" \u00B7 ") + option->text;
         break;
     case LineMarker::OriginalChanged:
         option->palette.setColor(QPalette::Text, OriginalChangedColor);

@@ -114,7 +114,7 @@ void Form1::ChooseMemoryLocation()
         tr("A file, or a postgresql:// address without a password (empty: your own file):"));
     if (!location)
         return;
-    if (const std::optional<QString> refused = WindowMemory::SaveLocation(*location)) {
+    if (const std::optional<QString> refused = ::ChooseMemoryLocation(*location)) {
         Message(*refused, MessageBox::Exclamation, tr("Translation memory"));
         return;
     }

@@ -1,18 +1,5 @@
 #include "windowmemory.h"
 
-#include "pairsettings.h"
-
-namespace {
-
-QSettings MemorySettings()
-{
-    return SettingsFile(QStringLiteral("settings.ini"));
-}
-
-const QString LocationKey = QStringLiteral("memory/location");
-
-} // namespace
-
 // Lives on the memory's thread with a connection of its own.
 class MemoryWorker : public QObject {
 public:
@@ -65,24 +52,10 @@ WindowMemory::~WindowMemory()
     m_thread.wait();
 }
 
-QString WindowMemory::SavedLocation()
-{
-    return MemorySettings().value(LocationKey).toString();
-}
-
-std::optional<QString> WindowMemory::SaveLocation(const QString& location)
-{
-    if (ParseMemoryLocation(location).DroppedPassword)
-        return tr("A password is never stored in the settings. Leave it out of the address and "
-                  "give it in ~/.pgpass or PGPASSWORD.");
-    MemorySettings().setValue(LocationKey, location.trimmed());
-    return std::nullopt;
-}
-
 void WindowMemory::Reopen()
 {
     m_memory.reset();
-    const MemoryLocation location = ParseMemoryLocation(SavedLocation());
+    const MemoryLocation location = ParseMemoryLocation(ChosenMemoryLocation());
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, location] { worker->Open(location); }, Qt::QueuedConnection);
 }
@@ -135,7 +108,7 @@ TranslationMemory* WindowMemory::Open(QString& failure)
     if (!m_memory) {
         auto memory = std::make_unique<TranslationMemory>();
         if (const TranslationMemory::OpenFailure failed
-            = memory->Open(ParseMemoryLocation(SavedLocation()))) {
+            = memory->Open(ParseMemoryLocation(ChosenMemoryLocation()))) {
             failure = *failed;
             return nullptr;
         }

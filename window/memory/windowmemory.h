@@ -20,13 +20,10 @@ public:
     explicit WindowMemory(QObject* parent = nullptr);
     ~WindowMemory() override;
 
-    // The memory the settings name: the user's own file unless a file or server is set.
-    static QString SavedLocation();
-    // Refuses an address that holds a password; gives why.
-    static std::optional<QString> SaveLocation(const QString& location);
+    // Opens the memory the user chose anew.
     void Reopen();
     // The memory's file or server, fit to show: no password.
-    QString Address() const { return ParseMemoryLocation(SavedLocation()).Address; }
+    QString Address() const { return ParseMemoryLocation(ChosenMemoryLocation()).Address; }
 
     // The pair the window works on, and its languages.
     void SetPair(const QString& pair, const LanguagePair& languages);

@@ -16,7 +16,6 @@ void Form1::Command4_Click()
         return;
     if (unsaved)
         m_undo.resetClean();
-    OfferLineUp();
 }
 
 // Both files are read completely before the lists change: a file that cannot be read, or that
@@ -31,8 +30,8 @@ bool Form1::LoadFiles(const QByteArray& encoding)
         m_guard.KeepingEdits = keeping;
         return false;
     }
-    const LoadResult loaded
-        = ::Load(m_table, Text1.Text(), Text2.Text(), MissingTranslation::CopiesOriginal, encoding);
+    const LoadResult loaded = ::Load(m_table, Text1.Text(), Text2.Text(),
+        MissingTranslation::CopiesOriginal, encoding, PairLayout::ByKey);
     if (!loaded.Ok()) {
         m_guard.KeepingEdits = keeping;
         TakePairBack();
@@ -59,13 +58,6 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     m_undo.clear();
     m_spelling->Begin(Text1.Text(), Text2.Text());
 
-    if (List2.Count() != List1.Count()) {
-        Message(Prompt({ QStringLiteral(
-                             "The original and the new language.ini have  different line counts!"),
-                    QStringLiteral("Check the file:"), Text2.Text() }),
-            MessageBox::Critical, QStringLiteral("Files have not the same structure!"));
-    }
-
     if (List2.Count() > 0) {
         List2.SetSelected(2);
         List1.SetEnabled(true);
@@ -87,7 +79,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
 
     Text2.SetSelStart(Text2.Text().size());
     Text1.SetSelStart(Text1.Text().size());
-    if (List1.Count() == 0) {
+    if (m_table.OriginalLines().Count() == 0) {
         Message(Prompt({ tr("The original file is empty: it has no line to translate."),
                     Text1.Text() }),
             MessageBox::Exclamation, tr("Empty file"));

@@ -53,8 +53,7 @@ void Form1::SwitchPair()
 {
     if (!List1.Enabled())
         return;
-    if (LoadFiles({}))
-        OfferLineUp();
+    LoadFiles({});
 }
 
 // A translation the user named follows its original; any other original has its ".New" file.

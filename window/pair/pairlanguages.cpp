@@ -1,27 +1,15 @@
 #include "form1.h"
 #include "pairsettings.h"
 
-namespace {
-
-const QString OriginalPickName = QStringLiteral("originalLanguage");
-const QString TranslationPickName = QStringLiteral("translationLanguage");
-
-QVariant Remembered(const QString& code)
-{
-    return code.isEmpty() ? QVariant() : QVariant(code);
-}
-
-} // namespace
-
 // What the pair's files tell of their languages, and what the user picked for those that do not.
 std::pair<LanguagePick, LanguagePick> Form1::LanguagePicks(
     const QString& originalPath, const QString& translationPath) const
 {
     const PairSettings settings(originalPath, translationPath);
     return { { DetectLanguage(originalPath, m_table.OriginalLines().Lines()),
-                 settings.Value(OriginalPickName).toString() },
-        { DetectLanguage(translationPath, m_table.NewLines().Lines()),
-            settings.Value(TranslationPickName).toString() } };
+                 settings.OriginalLanguage() },
+        { DetectLanguage(translationPath, m_table.Rows().ReadLines),
+            settings.TranslationLanguage() } };
 }
 
 // The languages the memory looks up, saves and fills in: told by the files, else picked.
@@ -29,7 +17,7 @@ LanguagePair Form1::PairLanguages(const QString& originalPath, const QString& tr
 {
     const auto [original, translation] = LanguagePicks(originalPath, translationPath);
     return { DetectLanguage(originalPath, m_table.OriginalLines().Lines(), original.Picked).Code,
-        DetectLanguage(translationPath, m_table.NewLines().Lines(), translation.Picked).Code };
+        DetectLanguage(translationPath, m_table.Rows().ReadLines, translation.Picked).Code };
 }
 
 // 1. Shows what the files tell and what was picked before.
@@ -42,9 +30,7 @@ void Form1::ChooseLanguages()
         = m_messages.ChooseLanguages(this, original, translation);
     if (!chosen)
         return;
-    PairSettings settings(Text1.Text(), Text2.Text());
-    settings.SetValue(OriginalPickName, Remembered(chosen->value(0)));
-    settings.SetValue(TranslationPickName, Remembered(chosen->value(1)));
+    PairSettings(Text1.Text(), Text2.Text()).SetLanguages(chosen->value(0), chosen->value(1));
     m_memory.SetPair(m_memory.Pair(), PairLanguages(Text1.Text(), Text2.Text()));
     LookUpShownEntry();
     ShowProgress();

@@ -1,3 +1,4 @@
+#include "editedlines.h"
 #include "form1.h"
 #include "languagefile.h"
 #include "messagebox.h"
@@ -6,7 +7,8 @@
 #include "safewrite.h"
 
 // Only a save that really wrote the file says so and marks the undo stack clean; a failed one
-// leaves the lines unsaved and any existing file whole.
+// leaves the lines unsaved and any existing file whole. The translation keeps its own layout:
+// only the lines edited or inserted differ from the file as read.
 void Form1::SaveBtn_Click()
 {
     const QString path = Text2.Text();
@@ -17,12 +19,13 @@ void Form1::SaveBtn_Click()
     if (!MayOverwrite(path))
         return;
     const bool missing = !FileExists(path);
-    const QStringList& lines = m_table.NewLines().Lines();
-    WriteResult written = WriteLines(path, lines, m_table.NewFormat());
+    const EditedLines edited = m_table.EditedTranslation();
+    WriteResult written = WriteEditedLines(path, edited, m_table.NewFormat()).Written;
     if (written.FormatTooNarrow) {
         if (!ConfirmConversion())
             return;
-        written = WriteLines(path, lines, UnicodeFormatFor(lines, m_table.NewFormat()));
+        written
+            = WriteLines(path, edited.Lines, UnicodeFormatFor(edited.Lines, m_table.NewFormat()));
     }
     if (!written.Ok()) {
         OfferSaveAs(path, written.Error);
@@ -39,8 +42,8 @@ void Form1::SaveBtn_Click()
     Message(Prompt({ said, {}, Text2.Text(), {}, QStringLiteral("Done!") }),
         MessageBox::Information, QStringLiteral("Saved!"));
     m_table.SetNewFormat(written.Written);
+    TakeSavedLines(edited.Lines);
     ShowFormats();
-    m_savedLines = lines;
     RememberSaved();
     Text2.SetEnabled(false);
     Text1.SetEnabled(true);
@@ -48,6 +51,19 @@ void Form1::SaveBtn_Click()
     // Editing goes on where it was.
     if (Text4.Enabled())
         Text4.SetFocus();
+}
+
+// The saved file is what later edits apply to. Keys inserted by the save now have lines of their
+// own; should that move any row, the steps on the undo stack would land on other rows, so they go.
+void Form1::TakeSavedLines(const QStringList& savedLines)
+{
+    const QStringList rowsBefore = m_table.NewLines().Lines();
+    m_table.TakeSaved(savedLines);
+    m_savedLines = m_table.NewLines().Lines();
+    if (m_savedLines != rowsBefore) {
+        m_undo.clear();
+        ShowEntry(List1.Selected());
+    }
 }
 
 // A save that wrote nothing says why and offers another place.

@@ -1,22 +1,30 @@
+#include "entrychecks.h"
 #include "form1.h"
 #include "linesreplaced.h"
 #include "prompt.h"
-#include "recoveryfile.h"
+#include "unsavedvalues.h"
 
 #include <QLocale>
 
-// The new lines that differ from the saved ones, and an edit still in Text4, go to the recovery
-// file of the pair: at every change of a line, and a few seconds after the last key.
+// The rows that differ from the saved ones, and an edit still in Text4, go to the recovery file of
+// the pair, each by its section and key: at every change of a line, and a moment after the last
+// key.
 void Form1::KeepUnsavedEdits()
 {
     m_guard.RecoveryDelay.stop();
     if (!m_guard.KeepingEdits)
         return;
-    QStringList lines = m_table.NewLines().Lines();
-    if (m_shownEntry >= 0 && m_shownEntry < lines.size() && Text4.Text() != m_shownValue
-        && m_table.SplitPosition(m_shownEntry) > 0)
-        lines[m_shownEntry] = m_table.KeyPart(m_shownEntry) + Text4.Text();
-    const UnsavedEdits edits = EditsBetween(m_savedLines, lines);
+    QStringList rows = m_table.NewLines().Lines();
+    if (m_shownEntry >= 0 && m_shownEntry < rows.size() && Text4.Text() != m_shownValue) {
+        if (const std::optional<QString> line = m_table.CommittedLine(m_shownEntry, Text4.Text()))
+            rows[m_shownEntry] = *line;
+    }
+    UnsavedEdits edits;
+    edits.Time = QDateTime::currentDateTime();
+    edits.LineCount = rows.size();
+    edits.Original = m_guard.Original;
+    edits.Translation = m_guard.Translation;
+    edits.Values = UnsavedValuesOf(m_table, m_savedLines, rows);
     if (edits.IsEmpty()) {
         RemoveRecovery(m_guard.RecoveryFile);
         return;
@@ -26,39 +34,70 @@ void Form1::KeepUnsavedEdits()
         ShowNotice(tr("Unsaved changes cannot be kept for a crash: %1").arg(error));
 }
 
-// Edits that a crash or a kill left unsaved are offered back when the pair is next loaded.
-// A window that opened the pair read-only leaves them to the window that has it open; a second
-// load of the same pair drops its edits, as Load always did.
+// Edits that a crash or a kill left unsaved are offered back when the pair is next loaded, each
+// found again by its key wherever the lines stand now. A window that opened the pair read-only
+// keeps its edits apart, for the next window that holds the pair to offer; a second load of the
+// same pair drops its edits, as Load always did.
 void Form1::OfferRecovery()
 {
     const QString recovery = RecoveryPath(Text1.Text(), Text2.Text());
+    const QString readOnlyRecovery = recovery + QStringLiteral(".read-only");
+    const QString own = m_guard.ReadOnly ? readOnlyRecovery : recovery;
+    if (own == m_guard.RecoveryFile)
+        DiscardUnsavedEdits();
+    m_guard.RecoveryFile = own;
+    m_guard.KeepingEdits = true;
     if (m_guard.ReadOnly)
         return;
-    if (recovery == m_guard.RecoveryFile)
-        DiscardUnsavedEdits();
-    m_guard.RecoveryFile = recovery;
-    m_guard.KeepingEdits = true;
+    OfferRecoveryFrom(recovery);
+    OfferRecoveryFrom(readOnlyRecovery);
+}
+
+// Once offered, the edits are this window's to keep, or dropped.
+void Form1::OfferRecoveryFrom(const QString& recovery)
+{
     const std::optional<UnsavedEdits> kept = ReadRecovery(recovery);
     if (!kept)
         return;
-    const int count = ChangedLineCount(m_savedLines, *kept);
-    const QString lines = count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
-    const QString prompt
-        = Prompt({ tr("Changes to %1 of this translation, made at %2, were never saved: "
-                      "the program ended before.")
-                       .arg(lines, QLocale().toString(kept->Time, QLocale::ShortFormat)),
-            tr("Bring the changes back?") });
-    if (count == 0
-        || m_messages.Choose(this, prompt, MessageBox::Exclamation, tr("Unsaved changes"),
-               { tr("Bring them back"), tr("Discard them") }, 0)
-            == 1) {
-        DiscardUnsavedEdits();
+    const PutBack putBack = PutBackValues(m_table,
+        kept->Values.isEmpty() ? ValuesOfLineEdits(m_table.Rows().ReadLines, *kept) : kept->Values);
+    const bool bringBack = !putBack.Rows.isEmpty() && ConfirmRecovery(*kept, putBack);
+    RemoveRecovery(recovery);
+    if (!bringBack)
         return;
-    }
-    m_undo.push(new LinesReplaced(m_table, WithEdits(m_savedLines, *kept), m_table.NewFormat(),
-        tr("Bring back unsaved changes")));
+    QStringList rows = m_table.NewLines().Lines();
+    for (auto row = putBack.Rows.cbegin(); row != putBack.Rows.cend(); ++row)
+        rows[row.key()] = row.value();
+    m_undo.push(new LinesReplaced(
+        m_table, rows, m_table.NewFormat(), tr("Bring back unsaved changes"), m_table.Rows()));
     List2.SetSelected(List1.Selected());
     ShowEntry(List1.Selected());
+}
+
+// Says how many values come back, and, where another program changed a file since, which keys keep
+// what that program wrote.
+bool Form1::ConfirmRecovery(const UnsavedEdits& kept, const PutBack& putBack)
+{
+    const int count = int(putBack.Rows.size());
+    const QString lines = count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
+    QStringList prompt { tr("Changes to %1 of this translation, made at %2, were never saved: "
+                            "the program ended before.")
+                             .arg(lines, QLocale().toString(kept.Time, QLocale::ShortFormat)) };
+    if (!kept.Translation.SameContent(m_guard.Translation)
+        || !kept.Original.SameContent(m_guard.Original)) {
+        prompt << tr("The files have changed since.");
+    }
+    if (!putBack.ChangedElsewhere.isEmpty()) {
+        QStringList keys;
+        for (const QString& key : putBack.ChangedElsewhere)
+            keys << Quoted(key);
+        prompt << tr("Another program changed these since, and they keep its values: %1.")
+                      .arg(keys.join(QStringLiteral(", ")));
+    }
+    prompt << tr("Bring the changes back?");
+    return m_messages.Choose(this, Prompt(prompt), MessageBox::Exclamation, tr("Unsaved changes"),
+               { tr("Bring them back"), tr("Discard them") }, 0)
+        == 0;
 }
 
 // Unsaved edits the user chose to drop, or saved, need no keeping.

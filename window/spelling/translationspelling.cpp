@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString IgnoredWordsName = QStringLiteral("ignoredWords");
-
 // Beyond this many lines changed at once (a sync, an undo of many), the background checks them.
 constexpr int LinesCheckedAtOnce = 64;
 
@@ -63,7 +61,7 @@ TranslationSpelling::TranslationSpelling(
 void TranslationSpelling::Begin(const QString& originalPath, const QString& translationPath)
 {
     m_pair.emplace(originalPath, translationPath);
-    const QStringList ignored = m_pair->Value(IgnoredWordsName).toStringList();
+    const QStringList ignored = m_pair->IgnoredWords();
     m_ignored = QSet<QString>(ignored.begin(), ignored.end());
     const QString chosen = m_pair->SpellingLanguage();
     UseLanguage(chosen.isEmpty() ? DetectLanguage(translationPath, m_table.NewLines().Lines()).Code
@@ -248,11 +246,8 @@ void TranslationSpelling::AddToDictionary(const QString& word)
 void TranslationSpelling::IgnoreInFile(const QString& word)
 {
     m_ignored.insert(word);
-    if (m_pair) {
-        QStringList ignored(m_ignored.begin(), m_ignored.end());
-        ignored.sort();
-        m_pair->SetValue(IgnoredWordsName, ignored);
-    }
+    if (m_pair)
+        m_pair->SetIgnoredWords(QStringList(m_ignored.begin(), m_ignored.end()));
     RecheckLinesWith(word);
 }
 

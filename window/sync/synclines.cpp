@@ -10,7 +10,7 @@ void Form1::SyncWithOriginal()
 {
     CommitEdit();
     const SyncResult synced = SyncByKey(
-        m_table.OriginalLines().Lines(), m_table.NewLines().Lines(), m_previousOriginal);
+        m_table.OriginalLines().Lines(), m_table.EditedTranslation().Lines, m_previousOriginal);
     const QString prompt = Prompt(DescribeSync(synced.Report, 12)
         + QStringList { {},
             tr("Replace the translated lines with these? Nothing is written until you save.") });
@@ -38,35 +38,16 @@ void Form1::SyncWithPreviousOriginal()
     SyncWithOriginal();
 }
 
-// After Load, when key lines do not pair up: the same sync, offered at once.
-void Form1::OfferLineUp()
-{
-    const int differ = m_table.CurrentProgress().KeysDiffer;
-    if (differ == 0)
-        return;
-    const QString prompt = Prompt(
-        { tr("Lines of the translation with another key than the original's line beside them: %1.")
-                .arg(differ),
-            tr("Line the translation up with the original by key? Nothing is written until you "
-               "save.") });
-    if (Message(prompt, MessageBox::OkCancel | MessageBox::Information, tr("Line up by key?"))
-        == MessageBox::Cancel)
-        return;
-    const SyncResult synced = SyncByKey(
-        m_table.OriginalLines().Lines(), m_table.NewLines().Lines(), m_previousOriginal);
-    ApplySync(synced);
-    Message(
-        Prompt(DescribeSync(synced.Report, 12)), MessageBox::Information, tr("Line up by key?"));
-}
-
-// One step on the undo stack; the entry shown stays the same line of the original.
+// One step on the undo stack; the entry shown stays the same line of the original. The synced
+// lines line up with the original, so they are shown line for line from then on.
 void Form1::ApplySync(const SyncResult& synced)
 {
-    if (synced.Lines == m_table.NewLines().Lines())
+    if (!m_table.Rows().ByKey() && synced.Lines == m_table.NewLines().Lines())
         return;
     const int shown = List1.Selected();
     m_undo.push(new LinesReplaced(m_table, synced.Lines,
-        SyncedFormat(synced, m_originalFormat, m_table.NewFormat()), tr("Line up by key")));
+        SyncedFormat(synced, m_originalFormat, m_table.NewFormat()),
+        tr("Sync with the original by key")));
     List2.SetSelected(shown);
     ShowEntry(List1.Selected());
     ShowFormats();

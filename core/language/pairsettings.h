@@ -2,14 +2,15 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // A settings file of the program's own in the user's configuration folder.
 QSettings SettingsFile(const QString& name);
 
-// Choices the user made for one pair of files, remembered from one session to the next. A pair
-// is known by the absolute paths of its original and its translation; the choices live in the
-// user's configuration folder.
+// Choices the user made for one pair of files, remembered from one session to the next, in the
+// window and read by the command line alike. A pair is known by the absolute paths of its
+// original and its translation; the choices live in the user's configuration folder.
 class PairSettings {
 public:
     PairSettings(const QString& originalPath, const QString& translationPath);
@@ -23,6 +24,15 @@ public:
     QString SpellingLanguage() const;
     void SetSpellingLanguage(const QString& code);
     static inline const QString NoSpelling = QStringLiteral("none");
+
+    // The languages picked for files that do not tell theirs; empty when none was picked.
+    QString OriginalLanguage() const;
+    QString TranslationLanguage() const;
+    void SetLanguages(const QString& originalCode, const QString& translationCode);
+
+    // Words the spelling takes as right in this translation.
+    QStringList IgnoredWords() const;
+    void SetIgnoredWords(QStringList words);
 
 private:
     QString Key(const QString& name) const;

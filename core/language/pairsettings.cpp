@@ -13,6 +13,15 @@ QSettings PairsFile()
 }
 
 const QString SpellingLanguageName = QStringLiteral("spellingLanguage");
+const QString OriginalLanguageName = QStringLiteral("originalLanguage");
+const QString TranslationLanguageName = QStringLiteral("translationLanguage");
+const QString IgnoredWordsName = QStringLiteral("ignoredWords");
+
+// An empty choice is no choice: it is forgotten.
+QVariant Remembered(const QString& code)
+{
+    return code.isEmpty() ? QVariant() : QVariant(code);
+}
 
 } // namespace
 
@@ -58,5 +67,33 @@ QString PairSettings::SpellingLanguage() const
 
 void PairSettings::SetSpellingLanguage(const QString& code)
 {
-    SetValue(SpellingLanguageName, code.isEmpty() ? QVariant() : QVariant(code));
+    SetValue(SpellingLanguageName, Remembered(code));
+}
+
+QString PairSettings::OriginalLanguage() const
+{
+    return Value(OriginalLanguageName).toString();
+}
+
+QString PairSettings::TranslationLanguage() const
+{
+    return Value(TranslationLanguageName).toString();
+}
+
+void PairSettings::SetLanguages(const QString& originalCode, const QString& translationCode)
+{
+    SetValue(OriginalLanguageName, Remembered(originalCode));
+    SetValue(TranslationLanguageName, Remembered(translationCode));
+}
+
+QStringList PairSettings::IgnoredWords() const
+{
+    return Value(IgnoredWordsName).toStringList();
+}
+
+void PairSettings::SetIgnoredWords(QStringList words)
+{
+    words.sort();
+    words.removeDuplicates();
+    SetValue(IgnoredWordsName, words.isEmpty() ? QVariant() : QVariant(words));
 }
