@@ -20,6 +20,7 @@ private slots:
     void refusesFiles_data();
     void refusesFiles();
     void importsIntoPairShownByKey();
+    void savesImportedMissingKeyInItsPlace();
 };
 
 namespace {
@@ -217,6 +218,25 @@ void InterchangeWindowTest::importsIntoPairShownByKey()
     QCOMPARE(table.EditedTranslation().Lines,
         QStringList({ u"; Meine Kommentare"_qs, u"[A]"_qs, u"three=3"_qs, u"one=Eins"_qs,
             u"two = Zwei"_qs }));
+}
+
+// The same through the window: the translation keeps its own order and header, and the key it
+// lacked is written after its neighbour of the original.
+void InterchangeWindowTest::savesImportedMissingKeyInItsPlace()
+{
+    FormFixture fixture;
+    Form1& form = fixture.StartLoaded("[A]\none=One\ntwo = Two\nthree=Three\n",
+        "; Meine Kommentare\r\n[A]\r\nthree=Drei\r\none=Eins\r\n");
+    QVERIFY(form.Table().Rows().ByKey());
+    fixture.Messages.ImportFileAnswer = fixture.WriteFile(u"de.po"_qs,
+        "msgctxt \"[A]two\"\nmsgid \"Two\"\nmsgstr \"Zwei\"\n\n"
+        "msgctxt \"[A]three\"\nmsgid \"Three\"\nmsgstr \"3\"\n");
+
+    Trigger(form, ImportCommand);
+    fixture.Click(form.SaveBtn.Widget());
+
+    QCOMPARE(fixture.FileBytes(u"Language.ini.New"_qs),
+        QByteArray("; Meine Kommentare\r\n[A]\r\nthree=3\r\none=Eins\r\ntwo = Zwei\r\n"));
 }
 
 QTEST_MAIN(InterchangeWindowTest)
