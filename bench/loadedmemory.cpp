@@ -38,6 +38,10 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<GlossaryTerm> EditTerm(QWidget*, const GlossaryTerm&) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace

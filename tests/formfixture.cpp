@@ -85,6 +85,14 @@ std::optional<QStringList> FakeMessageBox::ChooseLanguages(
     return LanguageAnswers.takeFirst();
 }
 
+std::optional<GlossaryTerm> FakeMessageBox::EditTerm(QWidget*, const GlossaryTerm& proposed)
+{
+    OfferedTerms.append(proposed);
+    if (TermAnswers.isEmpty())
+        return std::nullopt;
+    return TermAnswers.takeFirst();
+}
+
 FormFixture::FormFixture()
 {
     Program.Folder = m_dir.path();

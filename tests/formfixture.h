@@ -54,6 +54,8 @@ public:
     // when none is).
     std::optional<QStringList> ChooseLanguages(
         QWidget*, const LanguagePick& original, const LanguagePick& translation) override;
+    // Keeps the term proposed; gives the first answer queued (cancels when none is).
+    std::optional<GlossaryTerm> EditTerm(QWidget*, const GlossaryTerm& proposed) override;
 
     QList<ShownMessage> Shown;
     QList<int> Answers;
@@ -77,6 +79,8 @@ public:
     QList<QByteArray> EncodingAnswers;
     QList<LanguagePick> OfferedLanguages;
     QList<QStringList> LanguageAnswers;
+    QList<GlossaryTerm> OfferedTerms;
+    QList<GlossaryTerm> TermAnswers;
 };
 
 // One window on the offscreen platform with its language files in a folder of its own.

@@ -58,6 +58,7 @@ private slots:
     void addToDictionaryKnowsTheWordFromThenOn();
     void ignoreInThisFileIsRememberedForThePair();
     void spellingLanguageIsRememberedForThePair();
+    void spellingFollowsTheLanguagePickedForThePair();
     void languageWithoutDictionaryIsSaidInTheStatusLine();
 
 private:
@@ -221,6 +222,26 @@ void TestSpellingWindow::spellingLanguageIsRememberedForThePair()
     ActionNamed(*again.Text4.ContextMenuAt(0), QStringLiteral("German (Germany) (de_DE)"))
         ->trigger();
     QTRY_VERIFY(HasSpellingProblem(again, 2, QStringLiteral("“Dattei”")));
+}
+
+// A translation still declaring the original's language is spelt in the one picked for the pair,
+// as the memory uses it: from the pick on, and at the next Load.
+void TestSpellingWindow::spellingFollowsTheLanguagePickedForThePair()
+{
+    FormFixture fixture;
+    Form1& form = StartGerman(fixture,
+        "[Options]\r\nLanguageName=English\r\nOpen=Die Datei öffnen\r\nSave=Die Dattei\r\n"
+        "Close=Close\r\n");
+    QVERIFY(form.Spelling().Language() != QStringLiteral("de_DE"));
+
+    fixture.Messages.LanguageAnswers = { { QString(), QStringLiteral("de") } };
+    MenuCommand(form.List2, QStringLiteral("Languages of this pair\u2026"))->trigger();
+    QTRY_COMPARE(form.Spelling().Language(), QStringLiteral("de_DE"));
+    QTRY_VERIFY(HasSpellingProblem(form, 3, QStringLiteral("“Dattei”")));
+
+    form.Command4.Widget()->click();
+    QTRY_VERIFY(form.Spelling().Idle());
+    QCOMPARE(form.Spelling().Language(), QStringLiteral("de_DE"));
 }
 
 void TestSpellingWindow::languageWithoutDictionaryIsSaidInTheStatusLine()

@@ -54,6 +54,9 @@ class SuggestionsTest : public QObject {
 private slots:
     void windowFollowsTheLine();
     void takesASuggestionAsOneEdit();
+    void suggestionKeepsTheLinesBlanks_data();
+    void suggestionKeepsTheLinesBlanks();
+    void deleteRemovesASuggestionUntilUndone();
     void fillsAsOneUndoStep();
     void marksSameOnPurpose();
     void learnsWhatASaveWrites();
@@ -94,6 +97,77 @@ void SuggestionsTest::takesASuggestionAsOneEdit()
     QCOMPARE(form.Text4.Text(), QStringLiteral("Abbruch"));
     fixture.Key(form.Text4.Widget(), Qt::Key_Return);
     QCOMPARE(form.List2.Line(2), QStringLiteral("Cancel=Abbruch"));
+}
+
+// The memory keeps "Cancel", not the " Cancel" of a "Key = Value" line.
+void SuggestionsTest::suggestionKeepsTheLinesBlanks_data()
+{
+    QTest::addColumn<QByteArray>("translation");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("blank after the equals sign")
+        << QByteArray("[Main]\nOpen=x\nCancel = Cancel\n") << QStringLiteral("Cancel = Abbrechen");
+    QTest::newRow("blanks on both sides") << QByteArray("[Main]\nOpen=x\nCancel =  Cancel \n")
+                                          << QStringLiteral("Cancel =  Abbrechen ");
+    QTest::newRow("no blanks") << QByteArray("[Main]\nOpen=x\nCancel=Cancel\n")
+                               << QStringLiteral("Cancel=Abbrechen");
+    QTest::newRow("empty value: the original's blanks")
+        << QByteArray("[Main]\nOpen=x\nCancel =\n") << QStringLiteral("Cancel = Abbrechen");
+}
+
+void SuggestionsTest::suggestionKeepsTheLinesBlanks()
+{
+    QFETCH(QByteArray, translation);
+    QFETCH(QString, line);
+    FormFixture fixture;
+    FillMemory();
+    Form1& form = fixture.StartLoaded("[Main]\nOpen=Open the file\nCancel = Cancel\n", translation);
+    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
+    fixture.Key(form.Text4.Widget(), Qt::Key_1, Qt::ControlModifier);
+    fixture.Key(form.Text4.Widget(), Qt::Key_Return);
+    QCOMPARE(form.List2.Line(2), line);
+}
+
+// Delete in the Suggestions window takes a unit from the memory for good; Ctrl+Z there puts it
+// back while the window is open, and closing it keeps what was deleted.
+void SuggestionsTest::deleteRemovesASuggestionUntilUndone()
+{
+    FormFixture fixture;
+    FillMemory();
+    Form1& form = fixture.StartLoaded(Original);
+    fixture.Key(form.Text4.Widget(), Qt::Key_M, Qt::ControlModifier);
+    auto* window = form.findChild<SuggestionsWindow*>();
+    const QStringList both { u"Ctrl+1   100%   Abbrechen"_qs, u"Ctrl+2   100%   Abbruch"_qs };
+    QTRY_COMPARE(Items(window->List()), both);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    TranslationMemory memory;
+    QVERIFY(!memory.Open(ParseMemoryLocation({})));
+    const auto translations = [&memory]() {
+        QStringList found;
+        for (const Suggestion& suggestion : memory.Lookup(QStringLiteral("Cancel"), {}))
+            found.append(suggestion.Unit.Translation);
+        found.sort();
+        return found;
+    };
+
+    window->List()->setFocus();
+    window->List()->setCurrentRow(1);
+    QTest::keyClick(window->List(), Qt::Key_Delete);
+    QTRY_COMPARE(Items(window->List()), QStringList { u"Ctrl+1   100%   Abbrechen"_qs });
+    QCOMPARE(translations(), QStringList { QStringLiteral("Abbrechen") });
+    QTest::keyClick(window->List(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(Items(window->List()).size(), 2);
+    QCOMPARE(translations(), (QStringList { u"Abbrechen"_qs, u"Abbruch"_qs }));
+    QCOMPARE(form.Text4.Text(), QStringLiteral("Cancel")); // the lines' undo is not asked
+
+    const QStringList restored = Items(window->List());
+    window->List()->setCurrentRow(restored.first().endsWith(u"Abbrechen") ? 0 : 1);
+    QTest::keyClick(window->List(), Qt::Key_Delete);
+    QTRY_COMPARE(Items(window->List()), QStringList { u"Ctrl+1   100%   Abbruch"_qs });
+    window->close();
+    QVERIFY(!window->Deletions().canUndo());
+    QCOMPARE(translations(), QStringList { QStringLiteral("Abbruch") });
 }
 
 void SuggestionsTest::fillsAsOneUndoStep()

@@ -17,12 +17,6 @@ const QString OriginalLanguageName = QStringLiteral("originalLanguage");
 const QString TranslationLanguageName = QStringLiteral("translationLanguage");
 const QString IgnoredWordsName = QStringLiteral("ignoredWords");
 
-// An empty choice is no choice: it is forgotten.
-QVariant Remembered(const QString& code)
-{
-    return code.isEmpty() ? QVariant() : QVariant(code);
-}
-
 } // namespace
 
 QSettings SettingsFile(const QString& name)
@@ -60,30 +54,44 @@ void PairSettings::SetValue(const QString& name, const QVariant& value)
         settings.remove(Key(name));
 }
 
-QString PairSettings::SpellingLanguage() const
+QString PairSettings::Code(const QString& name) const
 {
-    return Value(SpellingLanguageName).toString();
+    return Value(name).toString();
 }
 
-void PairSettings::SetSpellingLanguage(const QString& code)
+void PairSettings::SetCode(const QString& name, const QString& code)
 {
-    SetValue(SpellingLanguageName, Remembered(code));
+    SetValue(name, code.isEmpty() ? QVariant() : QVariant(code));
 }
 
 QString PairSettings::OriginalLanguage() const
 {
-    return Value(OriginalLanguageName).toString();
+    return Code(OriginalLanguageName);
+}
+
+void PairSettings::SetOriginalLanguage(const QString& code)
+{
+    SetCode(OriginalLanguageName, code);
 }
 
 QString PairSettings::TranslationLanguage() const
 {
-    return Value(TranslationLanguageName).toString();
+    return Code(TranslationLanguageName);
 }
 
-void PairSettings::SetLanguages(const QString& originalCode, const QString& translationCode)
+void PairSettings::SetTranslationLanguage(const QString& code)
 {
-    SetValue(OriginalLanguageName, Remembered(originalCode));
-    SetValue(TranslationLanguageName, Remembered(translationCode));
+    SetCode(TranslationLanguageName, code);
+}
+
+QString PairSettings::SpellingLanguage() const
+{
+    return Code(SpellingLanguageName);
+}
+
+void PairSettings::SetSpellingLanguage(const QString& code)
+{
+    SetCode(SpellingLanguageName, code);
 }
 
 QStringList PairSettings::IgnoredWords() const

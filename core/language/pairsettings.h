@@ -19,16 +19,18 @@ public:
     // An invalid value forgets the choice.
     void SetValue(const QString& name, const QVariant& value);
 
+    // The language codes the user picked for the original and the translation, for files that do
+    // not tell their own; empty when none was picked. An empty code forgets the pick.
+    QString OriginalLanguage() const;
+    void SetOriginalLanguage(const QString& code);
+    QString TranslationLanguage() const;
+    void SetTranslationLanguage(const QString& code);
+
     // The dictionary's language code; empty to follow the translation's language, NoSpelling to
     // check no spelling at all.
     QString SpellingLanguage() const;
     void SetSpellingLanguage(const QString& code);
     static inline const QString NoSpelling = QStringLiteral("none");
-
-    // The languages picked for files that do not tell theirs; empty when none was picked.
-    QString OriginalLanguage() const;
-    QString TranslationLanguage() const;
-    void SetLanguages(const QString& originalCode, const QString& translationCode);
 
     // Words the spelling takes as right in this translation.
     QStringList IgnoredWords() const;
@@ -36,6 +38,8 @@ public:
 
 private:
     QString Key(const QString& name) const;
+    QString Code(const QString& name) const;
+    void SetCode(const QString& name, const QString& code);
 
     QString m_group;
 };

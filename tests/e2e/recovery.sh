@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A crash loses no edit: the real program, in a real X server, takes an edit and is killed with
 # kill -9; started again on the same file it offers the edit back, and Save writes it. Its lock
-# on the file, left behind by the killed process, is taken over without a question.
+# on the file, left behind by the killed process, is taken over without a question. Text typed
+# and never stored is kept too, a moment after the last key.
 # Usage: recovery.sh QUILLOMAT_BINARY OUTPUT_FOLDER
 set -euo pipefail
 
@@ -46,4 +47,18 @@ saved=$(window_named "Saved!") || fail "no Saved! message"
 xdotool windowactivate --sync "$saved" key Return
 grep -q "Title=Gerettet" "$work/Language.ini.New" || fail "the recovered edit was not saved"
 ! ls "$work"/data/quillomat/recovery/*.json 2>/dev/null || fail "the saved edits are still kept"
-echo "e2e recovery: 1 passed, 0 failed"
+
+# 3. Typed without Enter, then killed: the typing was kept all the same, and comes back.
+xdotool type --delay 20 "Tippen"
+wait_for "the typing to be kept" sh -c "ls '$work'/data/quillomat/recovery/*.json"
+kill -9 "$app"
+wait "$app" 2>/dev/null || true
+start_and_load
+question=$(window_named "Unsaved changes") || fail "the typing was not offered"
+xdotool windowactivate --sync "$question" key Return
+wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Unsaved changes\$'"
+click_twips "$win" $((600 + 500)) $((4200 + 120))
+saved=$(window_named "Saved!") || fail "no Saved! message"
+xdotool windowactivate --sync "$saved" key Return
+grep -q "Tippen" "$work/Language.ini.New" || fail "the typing was not saved"
+echo "e2e recovery: 2 passed, 0 failed"

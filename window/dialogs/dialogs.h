@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glossaryterm.h"
 #include "language.h"
 #include "messagebox.h"
 
@@ -42,4 +43,6 @@ public:
     virtual std::optional<QStringList> ChooseLanguages(
         QWidget* owner, const LanguagePick& original, const LanguagePick& translation)
         = 0;
+    // The term as the user confirmed or edited it, or nothing when the user cancels.
+    virtual std::optional<GlossaryTerm> EditTerm(QWidget* owner, const GlossaryTerm& proposed) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "encodingdialog.h"
 #include "languagesdialog.h"
+#include "termdialog.h"
 
 #include <QFileDialog>
 
@@ -62,4 +63,12 @@ std::optional<QStringList> QtDialogs::ChooseLanguages(
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Chosen();
+}
+
+std::optional<GlossaryTerm> QtDialogs::EditTerm(QWidget* owner, const GlossaryTerm& proposed)
+{
+    TermDialog dialog(proposed, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Term();
 }

@@ -12,4 +12,5 @@ public:
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current) override;
     std::optional<QStringList> ChooseLanguages(
         QWidget* owner, const LanguagePick& original, const LanguagePick& translation) override;
+    std::optional<GlossaryTerm> EditTerm(QWidget* owner, const GlossaryTerm& proposed) override;
 };

@@ -4,6 +4,7 @@
 #include "messagebox.h"
 #include "translationspelling.h"
 #include "twips.h"
+#include "windowglossary.h"
 
 #include <QAction>
 #include <QFile>
@@ -101,6 +102,7 @@ Form1::Form1(Program& program, Dialogs& messages)
     , m_program(program)
     , m_messages(messages)
     , m_spelling(new TranslationSpelling(m_table, Text3, Text4, this))
+    , m_glossary(new WindowGlossary(m_table, this))
 {
     Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
@@ -237,6 +239,10 @@ void Form1::ConnectEvents()
     connect(&Text4, &TextBox::KeyPress, &m_guard.RecoveryDelay, qOverload<>(&QTimer::start));
     connect(&m_guard.RecoveryDelay, &QTimer::timeout, this, &Form1::KeepUnsavedEdits);
     connect(m_spelling, &TranslationSpelling::NoteChanged, this, &Form1::ShowProgress);
+    for (TextBox* box : { &Text3, &Text4 }) {
+        connect(box, &TextBox::ContextMenu, this,
+            [this](int, QMenu& menu) { AddGlossaryMenuEntry(menu); });
+    }
 }
 
 int Form1::Message(const QString& prompt, int code, const QString& title)

@@ -24,9 +24,11 @@ struct SyncResult;
 struct TranslationDocument;
 struct UnsavedEdits;
 class QAction;
+class QMenu;
 class Program;
 class SuggestionsWindow;
 class TranslationSpelling;
+class WindowGlossary;
 
 // The program's one window. Its controls keep the names the handlers use; each group of handlers
 // lives in a file of its own, named after them; the commands beyond the design are rows of one
@@ -41,6 +43,7 @@ public:
 
     const TranslationTable& Table() const { return m_table; }
     TranslationSpelling& Spelling() const { return *m_spelling; }
+    WindowGlossary& GlossaryOfPair() const { return *m_glossary; }
 
 private:
     TranslationTable m_table;
@@ -142,6 +145,7 @@ private:
     void UseSuggestion(int index);
     // A suggestion by its place in the list, for the command table's rows.
     template <int Index> void UseSuggestionAt() { UseSuggestion(Index); }
+    void DeleteSuggestion(int index);
     class TranslationMemory* OpenMemoryOrSay();
     void FillFromMemory();
     void ToggleSameOnPurpose();
@@ -152,6 +156,14 @@ private:
     LanguagePair PairLanguages(const QString& originalPath, const QString& translationPath) const;
     void ChooseLanguages();
     QString LanguageStatus() const;
+
+    void PrepareGlossary();
+    void ShowShownTerms();
+    void UseTerm(int index);
+    // A term of the shown line by its place, for the command table's rows.
+    template <int Index> void UseTermAt() { UseTerm(Index); }
+    void AddGlossaryMenuEntry(QMenu& menu);
+    void AddToGlossary();
 
     // The pair out to translation tools and their translations back in.
     enum Interchange {
@@ -221,4 +233,5 @@ private:
     QString m_translationFor;
     QString m_chosenTranslation;
     TranslationSpelling* m_spelling;
+    WindowGlossary* m_glossary;
 };

@@ -1,22 +1,29 @@
 #include "consistency.h"
 #include "form1.h"
 #include "memoryfill.h"
+#include "rememberedunit.h"
+#include "suggestiondeletion.h"
 #include "suggestionswindow.h"
 #include "tableunits.h"
+#include "windowglossary.h"
 
-// The pair just loaded: its languages for lookups, its same-on-purpose marks for the progress.
+// The pair just loaded: its languages for lookups, its same-on-purpose marks for the progress,
+// the glossary of its languages.
 void Form1::PrepareMemory(const QString& originalPath, const QString& translationPath)
 {
     m_memory.SetPair(PairName(translationPath), PairLanguages(originalPath, translationPath));
     QString failure;
     if (TranslationMemory* memory = m_memory.Open(failure))
         m_table.SetSameOnPurpose(memory->SameOnPurpose(m_memory.Pair()));
+    PrepareGlossary();
 }
 
-// Looks the shown original value up in the background; the suggestions come when found.
+// Looks the shown original value up in the background, the suggestions coming when found; its
+// glossary terms are found at once.
 void Form1::LookUpShownEntry()
 {
     m_memory.LookUp(Text3.Text());
+    ShowShownTerms();
 }
 
 void Form1::ShowSuggestionsFound()
@@ -39,18 +46,48 @@ void Form1::ShowSuggestions()
     if (!m_suggestionsWindow) {
         m_suggestionsWindow = new SuggestionsWindow(this);
         connect(m_suggestionsWindow, &SuggestionsWindow::Chosen, this, &Form1::UseSuggestion);
+        connect(m_suggestionsWindow, &SuggestionsWindow::TermChosen, this, &Form1::UseTerm);
+        connect(
+            m_suggestionsWindow, &SuggestionsWindow::DeleteAsked, this, &Form1::DeleteSuggestion);
+        connect(&m_suggestionsWindow->Deletions(), &QUndoStack::indexChanged, this,
+            &Form1::LookUpShownEntry);
     }
     m_suggestionsWindow->Show(m_memory.Found(), m_memory.Address());
+    m_suggestionsWindow->ShowTerms(m_glossary->Shown());
     m_suggestionsWindow->show();
     m_suggestionsWindow->raise();
 }
 
 // Into Text4 as one edit its own undo takes back; stored like typing, when the line is left.
+// The memory keeps texts without the blanks of their lines: the value keeps its own ("Key =
+// Value"), or, while it holds nothing but blanks, the original's.
 void Form1::UseSuggestion(int index)
 {
     const Suggestions& found = m_memory.Found();
-    if (index < found.size() && Text4.Enabled() && !Text4.Locked())
-        Text4.ReplaceText(found.at(index).Unit.Translation);
+    if (index >= found.size() || !Text4.Enabled() || Text4.Locked())
+        return;
+    const QString value = Text4.Text();
+    Text4.ReplaceText(WithBlanksOf(
+        value.trimmed().isEmpty() ? Text3.Text() : value, found.at(index).Unit.Translation));
+}
+
+// 1. The suggestion's unit goes from the memory for good, as `memory delete` removes it.
+// 2. Its deletion is stacked, to be undone while the Suggestions window is open.
+// 3. The stack's change looks the line up again.
+void Form1::DeleteSuggestion(int index)
+{
+    const Suggestions& found = m_memory.Found();
+    TranslationMemory* memory = index < found.size() ? OpenMemoryOrSay() : nullptr;
+    if (!memory)
+        return;
+    const MemoryUnit& unit = found.at(index).Unit;
+    const DeletedUnits deleted = memory->Delete(
+        unit.Original, { unit.SourceLanguage, unit.TargetLanguage }, unit.Translation);
+    if (deleted.Error) {
+        Message(*deleted.Error, MessageBox::Critical, tr("Translation memory"));
+        return;
+    }
+    m_suggestionsWindow->Deletions().push(new SuggestionDeletion(m_memory, deleted.Units));
 }
 
 TranslationMemory* Form1::OpenMemoryOrSay()

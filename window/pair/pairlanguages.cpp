@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "pairsettings.h"
+#include "translationspelling.h"
 
 // What the pair's files tell of their languages, and what the user picked for those that do not.
 std::pair<LanguagePick, LanguagePick> Form1::LanguagePicks(
@@ -12,7 +13,8 @@ std::pair<LanguagePick, LanguagePick> Form1::LanguagePicks(
             settings.TranslationLanguage() } };
 }
 
-// The languages the memory looks up, saves and fills in: told by the files, else picked.
+// The languages the memory looks up, saves and fills in: picked for the pair, else told by the
+// files.
 LanguagePair Form1::PairLanguages(const QString& originalPath, const QString& translationPath) const
 {
     const auto [original, translation] = LanguagePicks(originalPath, translationPath);
@@ -22,7 +24,8 @@ LanguagePair Form1::PairLanguages(const QString& originalPath, const QString& tr
 
 // 1. Shows what the files tell and what was picked before.
 // 2. The user picks the languages no file tells.
-// 3. Remembered for the pair; the memory uses them from the next lookup on.
+// 3. Remembered for the pair; the memory uses them from the next lookup on, the glossary and the
+//    spelling at once.
 void Form1::ChooseLanguages()
 {
     const auto [original, translation] = LanguagePicks(Text1.Text(), Text2.Text());
@@ -30,8 +33,12 @@ void Form1::ChooseLanguages()
         = m_messages.ChooseLanguages(this, original, translation);
     if (!chosen)
         return;
-    PairSettings(Text1.Text(), Text2.Text()).SetLanguages(chosen->value(0), chosen->value(1));
+    PairSettings settings(Text1.Text(), Text2.Text());
+    settings.SetOriginalLanguage(chosen->value(0));
+    settings.SetTranslationLanguage(chosen->value(1));
     m_memory.SetPair(m_memory.Pair(), PairLanguages(Text1.Text(), Text2.Text()));
+    PrepareGlossary();
+    m_spelling->FollowPairLanguages();
     LookUpShownEntry();
     ShowProgress();
 }

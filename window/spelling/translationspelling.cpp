@@ -61,11 +61,28 @@ TranslationSpelling::TranslationSpelling(
 void TranslationSpelling::Begin(const QString& originalPath, const QString& translationPath)
 {
     m_pair.emplace(originalPath, translationPath);
+    m_translationPath = translationPath;
     const QStringList ignored = m_pair->IgnoredWords();
     m_ignored = QSet<QString>(ignored.begin(), ignored.end());
+    UseLanguage(LanguageToUse());
+}
+
+void TranslationSpelling::FollowPairLanguages()
+{
+    if (m_pair && m_pair->SpellingLanguage().isEmpty())
+        UseLanguage(LanguageToUse());
+}
+
+// The dictionary chosen for the pair, else the translation's language as the memory knows it:
+// the pair's pick, its file's name, what its lines declare.
+QString TranslationSpelling::LanguageToUse() const
+{
     const QString chosen = m_pair->SpellingLanguage();
-    UseLanguage(chosen.isEmpty() ? DetectLanguage(translationPath, m_table.NewLines().Lines()).Code
-                                 : chosen);
+    if (!chosen.isEmpty())
+        return chosen;
+    return DetectLanguage(
+        m_translationPath, m_table.Rows().ReadLines, m_pair->TranslationLanguage())
+        .Code;
 }
 
 QString TranslationSpelling::Language() const

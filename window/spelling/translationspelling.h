@@ -24,6 +24,9 @@ public:
 
     // A pair was loaded.
     void Begin(const QString& originalPath, const QString& translationPath);
+    // The user picked the pair's languages: unless a dictionary was chosen, the spelling follows
+    // the translation's.
+    void FollowPairLanguages();
     // The dictionary's code; empty while none is in use.
     QString Language() const;
     // What the status line says about the spelling: a language without a dictionary.
@@ -37,6 +40,7 @@ signals:
     void Checked();
 
 private:
+    QString LanguageToUse() const;
     void UseLanguage(const QString& code);
     void ChooseLanguage(const QString& choice);
     void Restart();
@@ -59,6 +63,7 @@ private:
     TextBox& m_edit;
     BackgroundSpelling m_background;
     std::optional<PairSettings> m_pair;
+    QString m_translationPath;
     DictionaryFiles m_files;
     std::shared_ptr<Dictionary> m_dictionary;
     QSet<QString> m_ignored;

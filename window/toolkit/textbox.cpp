@@ -68,6 +68,10 @@ TextBox::TextBox(Form& form, const QString& name)
         if (wasUnderlined && m_underlined.isEmpty())
             ApplyUnderlines();
     });
+    connect(Widget(), &QLineEdit::selectionChanged, this, [this]() {
+        if (Widget()->hasFocus())
+            m_lastSelected = Widget()->selectedText();
+    });
     connect(&form.Focus(), &FocusTracker::GotFocus, this, [this](QWidget* control) {
         if (control == Widget())
             emit GotFocus();
@@ -92,6 +96,7 @@ QString TextBox::Text() const
 // window for seconds. Such a text is shown cut short, read-only, and kept whole here.
 void TextBox::SetText(const QString& text)
 {
+    m_lastSelected.clear();
     if (text.size() > MaxEditableLength) {
         m_longText = text;
         Widget()->setText(text.left(MaxEditableLength - 1) + QChar(0x2026));
@@ -149,6 +154,13 @@ void TextBox::SetSelStart(int start)
 void TextBox::SetSelLength(int length)
 {
     Widget()->setSelection(Widget()->cursorPosition(), length);
+}
+
+TextRange TextBox::Selection() const
+{
+    if (!Widget()->hasSelectedText())
+        return { Widget()->cursorPosition(), 0 };
+    return { Widget()->selectionStart(), Widget()->selectionLength() };
 }
 
 void TextBox::SetFocus()

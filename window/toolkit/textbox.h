@@ -45,6 +45,12 @@ public:
     void SetSelStart(int start);
     // Selects `length` characters from the caret.
     void SetSelLength(int length);
+    // The selected stretch, or the caret's place with nothing selected.
+    TextRange Selection() const;
+    // What was selected last while the box had the focus: a line edit drops its selection as the
+    // focus leaves, but a command may take the selections of two boxes. A new text, or a click
+    // that selects nothing, forgets it.
+    const QString& LastSelectedText() const { return m_lastSelected; }
     void SetFocus();
     bool HasFocus() const;
     // Replaces the whole text as one step the box's own undo takes back.
@@ -94,6 +100,7 @@ private:
     bool m_keepSelection = false;
     bool m_focusByClick = false;
     QList<TextRange> m_underlined;
+    QString m_lastSelected;
     // An input method is composing text: its own formats must not be replaced.
     bool m_composing = false;
 };
