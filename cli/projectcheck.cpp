@@ -180,9 +180,15 @@ void PrintText(const QList<FileCheck>& checks, const ProjectCheckOptions& option
     for (const FileCheck& check : checks) {
         if (!check.Failures.isEmpty())
             continue;
-        for (const Finding& finding : check.Findings)
+        for (const Finding& finding : check.Findings) {
+            // A key missing from several translations is one line of the original each time:
+            // the message names the translation.
+            const QString whose
+                = finding.InOriginal && several ? check.Path + QStringLiteral(": ") : QString();
             Err() << (finding.InOriginal ? options.OriginalPath : check.Path) << ':' << finding.Line
-                  << (finding.Note ? ": note: " : ": warning: ") << finding.Message << '\n';
+                  << (finding.Note ? ": note: " : ": warning: ") << whose << finding.Message
+                  << '\n';
+        }
         if (BelowMinimum(check, options)) {
             Err() << check.Path << ": error: " << Percent(PercentTranslated(check.Counts))
                   << " of the values translated, fewer than the " << Percent(*options.MinTranslated)

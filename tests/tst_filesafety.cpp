@@ -113,8 +113,8 @@ void FileSafetyTest::followsChangesOnDisk()
     else
         ReplaceFile(fixture, QStringLiteral("Language.ini.New"), Theirs);
 
-    QTRY_VERIFY2(form.StatusLine.Widget()->text().contains(notice),
-        qPrintable(form.StatusLine.Widget()->text()));
+    QTRY_VERIFY2(form.StatusLine.Widget()->toolTip().contains(notice),
+        qPrintable(form.StatusLine.Widget()->toolTip()));
     QCOMPARE(form.List2.Line(2), line);
     QCOMPARE(Titles(fixture.Messages),
         unsaved ? QStringList { QStringLiteral("Changed on disk") } : QStringList());

@@ -1,6 +1,7 @@
 #include "tableunits.h"
 
 #include "inifile.h"
+#include "iniline.h"
 #include "rememberedunit.h"
 #include "syncbykey.h"
 #include "translationtable.h"
@@ -68,7 +69,7 @@ QList<MemoryUnit> PairedUnits(const QStringList& originalLines, const QStringLis
             continue;
         const QStringView original = originalLines.at(line);
         const QStringView translation = synced.Lines.at(i);
-        const qsizetype split = original.indexOf(u'=') + 1;
+        const qsizetype split = KeyPartLength(original);
         if (split > 0 && translation.left(split) == original.left(split)) {
             AddUnit(units, PlaceOf(ini, line, original.left(split - 1)), original.mid(split),
                 translation.mid(split), languages, file);
