@@ -35,17 +35,23 @@ void AddUnit(QList<MemoryUnit>& units, const Place& place, QStringView original,
 
 } // namespace
 
+// The sections are followed line by line rather than parsed whole: parsing copies every value,
+// and a save learns from the table beside a value of megabytes.
 QList<MemoryUnit> TranslatedUnits(
     const TranslationTable& table, const LanguagePair& languages, const QString& file)
 {
     QList<MemoryUnit> units;
-    const IniFile ini = ParseIniFile(table.OriginalLines().Lines());
+    QString section;
     const int count = qMin(table.OriginalLines().Count(), table.NewLines().Count());
     for (int index = 0; index < count; ++index) {
         const LinePair pair = table.PairAt(index);
+        const IniLine line = ParseIniLine(pair.Original);
+        if (line.Kind == IniLineKind::Section)
+            section = line.Name.toString();
         if (pair.CountsAsValue() && pair.KeyMatches) {
-            AddUnit(units, PlaceOf(ini, index, pair.Original.left(pair.Split - 1)),
-                pair.OriginalValue(), pair.NewValue(), languages, file);
+            const Place place { line.Kind == IniLineKind::Key ? section : QString(),
+                pair.Original.left(pair.Split - 1) };
+            AddUnit(units, place, pair.OriginalValue(), pair.NewValue(), languages, file);
         }
     }
     return units;

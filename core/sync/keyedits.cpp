@@ -5,8 +5,8 @@
 KeyEdits::KeyEdits(const QStringList& originalLines, const QStringList& translationLines)
     : m_original(originalLines)
     , m_read(translationLines)
-    , m_originalFile(ParseIniFile(originalLines))
-    , m_firstEntry(ParseIniFile(translationLines).FirstEntry)
+    , m_originalFile(ParseIniNames(originalLines))
+    , m_firstEntry(ParseIniNames(translationLines).FirstEntry)
     , m_pairing(PairByKey(originalLines, translationLines))
 {
 }

@@ -81,8 +81,8 @@ bool KeysAtTheirIndex(
 
 KeyPairing PairByKey(const QStringList& originalLines, const QStringList& translationLines)
 {
-    const IniFile original = ParseIniFile(originalLines);
-    const IniFile translation = ParseIniFile(translationLines);
+    const IniFile original = ParseIniNames(originalLines);
+    const IniFile translation = ParseIniNames(translationLines);
     KeyPairing pairing;
     pairing.TranslationLine.fill(-1, originalLines.size());
     pairing.OriginalLine.fill(-1, translationLines.size());

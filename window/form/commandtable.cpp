@@ -101,6 +101,10 @@ const QList<CommandRow>& Form1::Commands()
             QT_TR_NOOP("open the translation of the original under any name") },
         { QT_TR_NOOP("Sync with a previous original\u2026"), QKeySequence(),
             &Form1::SyncWithPreviousOriginal, true, true, W, nullptr },
+        { QT_TR_NOOP("Export for translation\u2026"), QKeySequence(), &Form1::ExportForTranslation,
+            true, true, W, nullptr },
+        { QT_TR_NOOP("Import translations\u2026"), QKeySequence(), &Form1::ImportTranslations, true,
+            true, W, nullptr },
         { QT_TR_NOOP("Shortcuts"), QKeySequence(Qt::Key_F1), &Form1::ShowShortcuts, false, false, W,
             QT_TR_NOOP("these shortcuts") },
     };

@@ -18,8 +18,11 @@
 
 class FindDialog;
 class FolderWindow;
+struct ImportedLine;
 struct PutBack;
+struct RefusedUnit;
 struct SyncResult;
+struct TranslationDocument;
 struct UnsavedEdits;
 class QAction;
 class QMenu;
@@ -166,6 +169,19 @@ private:
     void ShowLanguageFolder();
     void ShowFolderOfArguments();
     void OpenPairOfFolder(const QString& originalPath, const QString& translationPath);
+    // The pair out to translation tools and their translations back in.
+    enum Interchange {
+        Export,
+        Import
+    };
+    void ExportForTranslation();
+    void ShowExportReport(const QString& path, int exported, const QStringList& leftOut);
+    void ImportTranslations();
+    std::optional<TranslationDocument> ReadDocumentOrSay(const QString& path);
+    void ApplyImportedLines(const QList<ImportedLine>& lines);
+    void ShowImportReport(
+        const QString& path, const QList<ImportedLine>& lines, const QList<RefusedUnit>& refused);
+    void ShowInterchangeFailure(Interchange way, const QString& path, const QString& reason);
 
     void SaveBtn_Click();
     void TakeSavedLines(const QStringList& savedLines);
