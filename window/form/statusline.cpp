@@ -19,3 +19,9 @@ void Form1::ShowProgress()
     const QLabel* band = StatusLine.Widget();
     StatusLine.SetText(band->fontMetrics().elidedText(said, Qt::ElideRight, band->width()));
 }
+
+void Form1::ShowNotice(const QString& notice)
+{
+    m_notice = notice;
+    ShowProgress();
+}

@@ -1,3 +1,5 @@
+#include "interchangecommands.h"
+
 #include "filestamp.h"
 #include "form1.h"
 #include "importedlines.h"
@@ -21,7 +23,8 @@ QStringList ListedAtMost(const QStringList& names)
 {
     QStringList lines = names.first(qMin(names.size(), ListedNames));
     if (names.size() > ListedNames)
-        lines.append(Form1::tr("\u2026 and %1 more.").arg(names.size() - ListedNames));
+        lines.append(
+            InterchangeCommands::tr("\u2026 and %1 more.").arg(names.size() - ListedNames));
     return lines;
 }
 
@@ -34,18 +37,23 @@ QString InterchangePathFor(const QString& translationPath)
 
 QString NoInterchangeSuffix()
 {
-    return Form1::tr("The file's name must end in .xlf, .xliff or .po.");
+    return InterchangeCommands::tr("The file's name must end in .xlf, .xliff or .po.");
 }
 
 } // namespace
 
+InterchangeCommands::InterchangeCommands(Form1& form)
+    : m_form(form)
+{
+}
+
 // The pair as shown, edits not saved yet included, written as the command line's export writes
 // it; the translation's own file is left as it is.
-void Form1::ExportForTranslation()
+void InterchangeCommands::ExportForTranslation()
 {
-    CommitEdit();
+    m_form.CommitEdit();
     const std::optional<QString> path
-        = m_messages.AskExportFile(this, InterchangePathFor(Text2.Text()));
+        = m_form.m_messages.AskExportFile(&m_form, InterchangePathFor(m_form.Text2.Text()));
     if (!path)
         return;
     const std::optional<InterchangeFormat> format = FormatOfPath(*path);
@@ -53,12 +61,13 @@ void Form1::ExportForTranslation()
         ShowInterchangeFailure(Export, *path, NoInterchangeSuffix());
         return;
     }
-    if (SameFile(*path, Text1.Text()) || SameFile(*path, Text2.Text())) {
+    if (SameFile(*path, m_form.Text1.Text()) || SameFile(*path, m_form.Text2.Text())) {
         ShowInterchangeFailure(Export, *path, tr("It is a file of the pair; choose another one."));
         return;
     }
-    TranslationDocument document = ExportPairFiles(Text1.Text(), m_table.OriginalLines().Lines(),
-        Text2.Text(), m_table.EditedTranslation().Lines, m_previousOriginal);
+    TranslationDocument document = ExportPairFiles(m_form.Text1.Text(),
+        m_form.m_table.OriginalLines().Lines(), m_form.Text2.Text(),
+        m_form.m_table.EditedTranslation().Lines, m_form.m_previousOriginal);
     const QStringList leftOut = LeaveOutUncarried(document, *format);
     const WrittenFile written
         = WriteFileSafely(*path, WriteDocument(document, *format, QDateTime::currentDateTimeUtc()));
@@ -69,43 +78,45 @@ void Form1::ExportForTranslation()
     ShowExportReport(*path, int(document.Units.size()), leftOut);
 }
 
-void Form1::ShowExportReport(const QString& path, int exported, const QStringList& leftOut)
+void InterchangeCommands::ShowExportReport(
+    const QString& path, int exported, const QStringList& leftOut)
 {
     QStringList lines { tr("Exported %1 units to:").arg(exported), path };
     if (!leftOut.isEmpty())
         lines << QString() << tr("Left out, holding a control character the format cannot carry:")
               << ListedAtMost(leftOut);
-    Message(Prompt(lines), MessageBox::Information, tr("Export for translation"));
+    m_form.Message(Prompt(lines), MessageBox::Information, tr("Export for translation"));
 }
 
-void Form1::ShowInterchangeFailure(Interchange way, const QString& path, const QString& reason)
+void InterchangeCommands::ShowInterchangeFailure(
+    Interchange way, const QString& path, const QString& reason)
 {
     const bool exporting = way == Export;
-    Message(Prompt({ exporting ? tr("Not exported:") : tr("Not imported:"), path, reason }),
+    m_form.Message(Prompt({ exporting ? tr("Not exported:") : tr("Not imported:"), path, reason }),
         MessageBox::Critical, exporting ? tr("Export for translation") : tr("Import translations"));
 }
 
 // The units' values go into the table by key as one step of undo, saved as any edit is; nothing
 // is written to disk here.
-void Form1::ImportTranslations()
+void InterchangeCommands::ImportTranslations()
 {
-    CommitEdit();
+    m_form.CommitEdit();
     const std::optional<QString> path
-        = m_messages.AskImportFile(this, InterchangePathFor(Text2.Text()));
+        = m_form.m_messages.AskImportFile(&m_form, InterchangePathFor(m_form.Text2.Text()));
     if (!path)
         return;
     const std::optional<TranslationDocument> document = ReadDocumentOrSay(*path);
     if (!document)
         return;
-    const ImportedUnits matched
-        = MatchUnits(*document, m_table.OriginalLines().Lines(), m_table.NewFormat().Encoding);
+    const ImportedUnits matched = MatchUnits(
+        *document, m_form.m_table.OriginalLines().Lines(), m_form.m_table.NewFormat().Encoding);
     QList<RefusedUnit> refused = matched.Refused;
-    const QList<ImportedLine> lines = ImportedLines(m_table, matched.Values, refused);
+    const QList<ImportedLine> lines = ImportedLines(m_form.m_table, matched.Values, refused);
     ApplyImportedLines(lines);
     ShowImportReport(*path, lines, refused);
 }
 
-std::optional<TranslationDocument> Form1::ReadDocumentOrSay(const QString& path)
+std::optional<TranslationDocument> InterchangeCommands::ReadDocumentOrSay(const QString& path)
 {
     const std::optional<InterchangeFormat> format = FormatOfPath(path);
     if (!format) {
@@ -126,18 +137,19 @@ std::optional<TranslationDocument> Form1::ReadDocumentOrSay(const QString& path)
     return read.Document;
 }
 
-void Form1::ApplyImportedLines(const QList<ImportedLine>& lines)
+void InterchangeCommands::ApplyImportedLines(const QList<ImportedLine>& lines)
 {
     if (lines.isEmpty())
         return;
-    m_undo.beginMacro(tr("Import translations"));
+    m_form.m_undo.beginMacro(tr("Import translations"));
     for (const ImportedLine& line : lines)
-        m_undo.push(new LineChange(m_table, line.Row, line.Before, line.After, LineChange::Commit));
-    m_undo.endMacro();
-    ShownLineChanged(m_shownEntry);
+        m_form.m_undo.push(
+            new LineChange(m_form.m_table, line.Row, line.Before, line.After, LineChange::Commit));
+    m_form.m_undo.endMacro();
+    m_form.ShownLineChanged(m_form.m_shownEntry);
 }
 
-void Form1::ShowImportReport(
+void InterchangeCommands::ShowImportReport(
     const QString& path, const QList<ImportedLine>& lines, const QList<RefusedUnit>& refused)
 {
     QStringList imported;
@@ -151,6 +163,7 @@ void Form1::ShowImportReport(
     prompt << ListedAtMost(imported);
     if (!refused.isEmpty())
         prompt << QString() << tr("Not written:") << ListedAtMost(notWritten);
-    Message(Prompt(prompt), refused.isEmpty() ? MessageBox::Information : MessageBox::Exclamation,
+    m_form.Message(Prompt(prompt),
+        refused.isEmpty() ? MessageBox::Information : MessageBox::Exclamation,
         tr("Import translations"));
 }

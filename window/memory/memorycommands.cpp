@@ -1,5 +1,6 @@
 #include "consistency.h"
 #include "form1.h"
+#include "glossarycommands.h"
 #include "memoryfill.h"
 #include "rememberedunit.h"
 #include "suggestiondeletion.h"
@@ -15,7 +16,7 @@ void Form1::PrepareMemory(const QString& originalPath, const QString& translatio
     QString failure;
     if (TranslationMemory* memory = m_memory.Open(failure))
         m_table.SetSameOnPurpose(memory->SameOnPurpose(m_memory.Pair()));
-    PrepareGlossary();
+    m_glossaryCommands->PrepareGlossary();
 }
 
 // Looks the shown original value up in the background, the suggestions coming when found; its
@@ -23,7 +24,7 @@ void Form1::PrepareMemory(const QString& originalPath, const QString& translatio
 void Form1::LookUpShownEntry()
 {
     m_memory.LookUp(Text3.Text());
-    ShowShownTerms();
+    m_glossaryCommands->ShowShownTerms();
 }
 
 void Form1::ShowSuggestionsFound()
@@ -46,7 +47,8 @@ void Form1::ShowSuggestions()
     if (!m_suggestionsWindow) {
         m_suggestionsWindow = new SuggestionsWindow(this);
         connect(m_suggestionsWindow, &SuggestionsWindow::Chosen, this, &Form1::UseSuggestion);
-        connect(m_suggestionsWindow, &SuggestionsWindow::TermChosen, this, &Form1::UseTerm);
+        connect(m_suggestionsWindow, &SuggestionsWindow::TermChosen, this,
+            [this](int index) { m_glossaryCommands->UseTerm(index); });
         connect(
             m_suggestionsWindow, &SuggestionsWindow::DeleteAsked, this, &Form1::DeleteSuggestion);
         connect(&m_suggestionsWindow->Deletions(), &QUndoStack::indexChanged, this,
