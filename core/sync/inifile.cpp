@@ -2,6 +2,9 @@
 
 #include "iniline.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 IniFile ParseIniFile(const QStringList& lines)
 {
     IniFile parsed;
@@ -42,7 +45,43 @@ NameIndex::Name Folded(const NameIndex::Name& name)
     return { name.first.toCaseFolded(), name.second.toCaseFolded() };
 }
 
+// The hash of a name folded as Folded folds it. Most names are ASCII, whose folding is its lower
+// case: those are hashed without a folded copy, since folding every key of a file cost more than
+// pairing it.
+size_t FoldedHash(QStringView name, size_t seed)
+{
+    QVarLengthArray<char16_t, 64> folded;
+    for (const QChar character : name) {
+        const char16_t unit = character.unicode();
+        if (unit >= 0x80)
+            return qHash(name.toString().toCaseFolded(), seed);
+        folded.append(unit >= u'A' && unit <= u'Z' ? char16_t(unit - u'A' + u'a') : unit);
+    }
+    return qHash(QStringView(folded.constData(), folded.size()), seed);
+}
+
 } // namespace
+
+QVector<int> RepeatedKeys(const QList<KeyLineName>& keys)
+{
+    const auto folded = [](const KeyLineName& key) {
+        return Folded({ key.Section.toString(), key.Key.toString() });
+    };
+    QMultiHash<size_t, int> firsts;
+    QVector<int> repeated;
+    for (int i = 0; i < keys.size(); ++i) {
+        const KeyLineName& key = keys.at(i);
+        const size_t hash = FoldedHash(key.Key, FoldedHash(key.Section, 0));
+        const auto [first, end] = firsts.equal_range(hash);
+        const bool repeats = std::any_of(
+            first, end, [&](int earlier) { return folded(keys.at(earlier)) == folded(key); });
+        if (repeats)
+            repeated.append(key.Line);
+        else
+            firsts.insert(hash, i);
+    }
+    return repeated;
+}
 
 NameIndex::NameIndex(const QList<Name>& names)
     : m_taken(names.size(), false)

@@ -156,6 +156,7 @@ private:
 
     void PrepareGlossary();
     void ShowShownTerms();
+    void ShowTermsFound();
     void UseTerm(int index);
     // A term of the shown line by its place, for the command table's rows.
     template <int Index> void UseTermAt() { UseTerm(Index); }

@@ -21,6 +21,10 @@ void Form1::PrepareGlossary()
 void Form1::ShowShownTerms()
 {
     m_glossary->Show(Text3.Text());
+}
+
+void Form1::ShowTermsFound()
+{
     if (m_suggestionsWindow)
         m_suggestionsWindow->ShowTerms(m_glossary->Shown());
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     const QString& Pair() const { return m_pair; }
     const LanguagePair& Languages() const { return m_languages; }
 
+    // Asks for the text's suggestions a moment later: moving on before then (a held Down key)
+    // asks only for the line moved to.
     void LookUp(const QString& text);
     // The suggestions for the text looked up last, once they are found.
     const Suggestions& Found() const { return m_found; }
@@ -43,6 +46,7 @@ signals:
     void SuggestionsFound();
 
 private:
+    void Ask();
     void Delivered(quint64 request, const Suggestions& found);
 
     QThread m_thread;
@@ -52,4 +56,6 @@ private:
     QString m_pair;
     LanguagePair m_languages;
     Suggestions m_found;
+    QTimer m_pause;
+    QString m_asked;
 };
