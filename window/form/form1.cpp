@@ -232,6 +232,7 @@ void Form1::ConnectEvents()
     connect(&m_notesDelay, &QTimer::timeout, this, &Form1::FindNotes);
     connect(&m_memory, &WindowMemory::SuggestionsFound, this, &Form1::ShowSuggestionsFound);
     connect(m_glossary, &WindowGlossary::TermsFound, this, &Form1::ShowTermsFound);
+    connect(&m_memory, &WindowMemory::PairRead, this, &Form1::TakePairMemory);
     connect(&m_guard.Watch, &FileWatch::Changed, this, &Form1::PairChangedOnDisk);
     // Unsaved edits are kept at every step on the undo stack, and within a second of the last key.
     connect(&m_undo, &QUndoStack::indexChanged, this, &Form1::KeepUnsavedEdits);

@@ -33,8 +33,14 @@ WindowGlossary::WindowGlossary(TranslationTable& table, QObject* parent)
 
 WindowGlossary::~WindowGlossary() = default;
 
+void WindowGlossary::Await()
+{
+    m_awaiting = true;
+}
+
 void WindowGlossary::Begin(const GlossaryTerms& terms, const LanguagePair& languages)
 {
+    m_awaiting = false;
     m_terms = terms;
     m_languages = languages;
     m_glossary.reset();

@@ -20,6 +20,8 @@ public:
     WindowGlossary(TranslationTable& table, QObject* parent);
     ~WindowGlossary() override;
 
+    // The terms of a pair just loaded are being read: until Begin, the lines are not checked.
+    void Await();
     // The terms that hold for the pair's languages; every line is checked again against them.
     void Begin(const GlossaryTerms& terms, const LanguagePair& languages);
 
@@ -34,7 +36,7 @@ public:
     static std::optional<QString> TranslationToUse(const FoundTerm& term);
 
     // Every line has been checked against the terms.
-    bool Idle() const { return !m_pass.isActive(); }
+    bool Idle() const { return !m_awaiting && !m_pass.isActive(); }
 
 signals:
     // The shown value's terms were found.
@@ -57,4 +59,5 @@ private:
     // The whole file's check, a batch of lines on each turn of the event loop.
     QTimer m_pass;
     int m_nextLine = 0;
+    bool m_awaiting = false;
 };

@@ -1,5 +1,7 @@
 #include "windowmemory.h"
 
+#include "glossary.h"
+
 namespace {
 
 // Key repeat comes every 30 to 40 ms: a line held for less is passed over, not looked up.
@@ -31,6 +33,18 @@ public:
             return std::nullopt;
         TranslationMemory* memory = Memory();
         return memory ? memory->Lookup(text, pair) : Suggestions();
+    }
+
+    // The pair's marks, and the terms of its languages: none for a translation of no known
+    // language, as `check --glossary` holds it to none.
+    std::pair<QSet<QPair<QString, QString>>, GlossaryTerms> ReadPair(
+        const QString& pair, const LanguagePair& languages)
+    {
+        TranslationMemory* memory = Memory();
+        if (!memory)
+            return {};
+        return { memory->SameOnPurpose(pair),
+            languages.Target.isEmpty() ? GlossaryTerms() : Glossary(*memory).Terms(languages) };
     }
 
     void Add(const QList<MemoryUnit>& units)
@@ -118,6 +132,25 @@ void WindowMemory::Ask()
                     this, [this, request, found] { Delivered(request, *found); },
                     Qt::QueuedConnection);
             }
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowMemory::ReadPair()
+{
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, worker = m_worker, pair = m_pair, languages = m_languages] {
+            const auto [marks, terms] = worker->ReadPair(pair, languages);
+            QMetaObject::invokeMethod(
+                this,
+                [this, pair, languages, marks = marks, terms = terms] {
+                    // A pair loaded since, or languages picked since, read anew.
+                    if (pair == m_pair && languages.Source == m_languages.Source
+                        && languages.Target == m_languages.Target)
+                        emit PairRead(marks, terms);
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

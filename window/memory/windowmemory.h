@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glossaryterm.h"
 #include "memorylocation.h"
 #include "memoryunit.h"
 #include "translationmemory.h"
@@ -34,6 +35,9 @@ public:
     // Asks for the text's suggestions a moment later: moving on before then (a held Down key)
     // asks only for the line moved to.
     void LookUp(const QString& text);
+    // Reads the pair's same-on-purpose marks and the glossary terms of its languages on the
+    // memory's thread: a Load is painted without waiting for the database. PairRead brings them.
+    void ReadPair();
     // The suggestions for the text looked up last, once they are found.
     const Suggestions& Found() const { return m_found; }
     void Remember(const QList<MemoryUnit>& units);
@@ -44,6 +48,7 @@ public:
 
 signals:
     void SuggestionsFound();
+    void PairRead(const QSet<QPair<QString, QString>>& sameOnPurpose, const GlossaryTerms& terms);
 
 private:
     void Ask();
