@@ -21,6 +21,12 @@ bool AnswerHelpOrVersion(int argc, char* argv[])
     parser.addOption({ { QStringLiteral("t"), QStringLiteral("translation") },
         QStringLiteral("The translation of ORIGINAL, under any name."),
         QStringLiteral("TRANSLATION") });
+    parser.addOption({ QStringLiteral("folder"),
+        QStringLiteral("Also lists every translation in DIR, the files of the original's kind."),
+        QStringLiteral("DIR") });
+    parser.addOption({ QStringLiteral("original"),
+        QStringLiteral("With --folder: the original's file name in DIR (default: Language.ini)."),
+        QStringLiteral("NAME") });
     QTextStream out(stdout);
     if (qstrcmp(argv[1], "--version") == 0)
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()

@@ -4,6 +4,7 @@
 #include "formfixture.h"
 #include "generatedfile.h"
 #include "goalreporter.h"
+#include "hugevaluebench.h"
 #include "languagefile.h"
 #include "quietoffscreen.h"
 #include "spellingbench.h"
@@ -193,23 +194,6 @@ void BM_DownOrUpKey(benchmark::State& state)
     }
 }
 
-// A value of 20 MB: Load shows it, Save writes it back. No real file has one, but none may freeze
-// the window either.
-void BM_LoadAndSaveHugeValue(benchmark::State& state)
-{
-    FormFixture fixture;
-    const QByteArray bytes = "[A]\na=1\nk=" + QByteArray(20 * 1024 * 1024, 'x') + "\n";
-    Form1& form = fixture.StartLoaded(bytes, bytes);
-    for (auto _ : state) {
-        form.Command4.Widget()->click();
-        form.List1.SetSelected(2);
-        form.repaint();
-        QTest::keyClicks(form.Text4.Widget(), QStringLiteral("x"));
-        QTest::keyClick(form.Text4.Widget(), Qt::Key_Up);
-        form.SaveBtn.Widget()->click();
-    }
-}
-
 void PrintRatio(const std::string& figure, double measured, double baseline, double goal)
 {
     if (measured <= 0 || baseline <= 0) {
@@ -253,7 +237,6 @@ int main(int argc, char** argv)
     BENCHMARK(BM_PaintLoaded)->Arg(1000)->Arg(8000)->Arg(FullFile)->Unit(benchmark::kMicrosecond);
     BENCHMARK(BM_ReadTwoFiles)->Arg(1000)->Arg(8000)->Arg(FullFile)->Unit(benchmark::kMicrosecond);
     BENCHMARK(BM_DownOrUpKey)->Arg(100)->Arg(FullFile)->Unit(benchmark::kMicrosecond);
-    BENCHMARK(BM_LoadAndSaveHugeValue)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -296,12 +279,7 @@ int main(int argc, char** argv)
     }
     PrintRatio(
         "Down key at 32767 vs 100 lines", t["BM_DownOrUpKey/32767"], t["BM_DownOrUpKey/100"], 1.5);
-    // Reported in milliseconds, the unit that benchmark runs in.
-    const double huge = t["BM_LoadAndSaveHugeValue/iterations:3"];
-    if (huge > 0) {
-        printf("Load, edit and save beside a 20 MB value: %.0f ms (goal under 1000 ms) %s\n", huge,
-            huge < 1000 ? "ok" : "MISS");
-    }
+    PrintHugeValueGoals(t);
     PrintSpellingGoals(t);
     return 0;
 }

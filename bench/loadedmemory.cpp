@@ -22,6 +22,8 @@ public:
     }
     std::optional<QString> AskOpenFile(QWidget*, const QString&) override { return std::nullopt; }
     std::optional<QString> AskSaveFile(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> AskExportFile(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<QString> AskImportFile(QWidget*, const QString&) override { return std::nullopt; }
     int Choose(QWidget*, const QString&, int, const QString&, const QStringList&, int safe) override
     {
         return safe;

@@ -16,16 +16,15 @@
 namespace {
 
 // Leaves out the units the format cannot carry, naming them; gives how many.
-qsizetype LeaveOutUncarried(
+qsizetype SayLeftOut(
     TranslationDocument& document, InterchangeFormat format, const QString& translationPath)
 {
-    const QStringList left = UnitsFormatCannotCarry(document, format);
+    const QStringList left = LeaveOutUncarried(document, format);
     for (const QString& id : left) {
         Err() << translationPath << ": warning: " << id
               << ": holds a control character the format cannot carry; left out." << '\n';
     }
-    return document.Units.removeIf(
-        [&left](const TranslationUnit& unit) { return left.contains(unit.Id); });
+    return left.size();
 }
 
 int ExportPairTo(const QString& originalPath, const QString& translationPath, const QString& output,
@@ -38,8 +37,7 @@ int ExportPairTo(const QString& originalPath, const QString& translationPath, co
         return Failed;
     TranslationDocument document = ExportPairFiles(
         originalPath, original->Lines, translationPath, translation->Lines, previous);
-    const int status
-        = LeaveOutUncarried(document, format, translationPath) > 0 ? FoundProblems : Clean;
+    const int status = SayLeftOut(document, format, translationPath) > 0 ? FoundProblems : Clean;
     const QByteArray bytes = WriteDocument(document, format, QDateTime::currentDateTimeUtc());
     return WriteOrSay(written, bytes) == Clean ? status : Failed;
 }

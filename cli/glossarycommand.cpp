@@ -5,9 +5,11 @@
 #include "glossaryfile.h"
 #include "memoryaccess.h"
 #include "output.h"
+#include "safeoutput.h"
 #include "subcommands.h"
 #include "translationmemory.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QSet>
 
@@ -56,8 +58,8 @@ bool OnePair(const GlossaryTerms& terms)
     return pairs.size() <= 1;
 }
 
-int Export(
-    const QCommandLineParser& parser, Glossary& glossary, const QStringList& files, CommandOutput&)
+int Export(const QCommandLineParser& parser, Glossary& glossary, const QStringList& files,
+    CommandOutput& output)
 {
     const GlossaryTerms terms = glossary.Terms(GivenLanguages(parser));
     if (GlossaryFormatOf(files.at(0)) != GlossaryFormat::Tbx && !OnePair(terms)) {
@@ -65,11 +67,16 @@ int Export(
             QStringLiteral("the glossary holds several language pairs: name one with --from and "
                            "--to, or export TBX"));
     }
-    if (const std::optional<QString> failed = WriteGlossaryFile(files.at(0), terms)) {
-        Err() << *failed << Qt::endl;
-        return Failed;
-    }
-    return Clean;
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    WriteGlossary(bytes, GlossaryFormatOf(files.at(0)), terms);
+    return WriteOrSay(output, bytes.data());
+}
+
+// An export never writes over the memory the glossary lives in.
+CommandOutput ExportOutput(const QCommandLineParser& parser, const QStringList& files)
+{
+    return CommandOutput(files.at(0), MemoryFilesOf(parser));
 }
 
 int Add(
@@ -113,7 +120,7 @@ const QList<Subcommand<Glossary>>& Subcommands()
 {
     static const QList<Subcommand<Glossary>> subcommands {
         { QStringLiteral("import"), 1, 1, &Import },
-        { QStringLiteral("export"), 1, 1, &Export },
+        { QStringLiteral("export"), 1, 1, &Export, &ExportOutput },
         { QStringLiteral("add"), 1, 2, &Add },
         { QStringLiteral("list"), 0, 0, &List },
     };
@@ -125,6 +132,10 @@ int RunGlossary(const QCommandLineParser& parser, const QStringList& arguments)
     const Subcommand<Glossary>* subcommand = FindSubcommand(Subcommands(), arguments);
     if (!subcommand)
         return UnknownSubcommand(parser, QStringLiteral("glossary"), arguments);
+    const QStringList given = arguments.mid(1);
+    CommandOutput output = subcommand->Output ? subcommand->Output(parser, given) : CommandOutput();
+    if (!ClaimOrSay(output))
+        return Failed;
     const std::unique_ptr<TranslationMemory> memory = OpenMemoryOrSay(parser);
     if (!memory)
         return Failed;
@@ -133,8 +144,7 @@ int RunGlossary(const QCommandLineParser& parser, const QStringList& arguments)
         Err() << "quillomat-cli: error: " << *failed << Qt::endl;
         return Failed;
     }
-    CommandOutput standardOutput;
-    return subcommand->Run(parser, glossary, arguments.mid(1), standardOutput);
+    return subcommand->Run(parser, glossary, given, output);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ int Fill(const QCommandLineParser& parser, TranslationMemory& memory, const Argu
             table, files.at(0), files.at(1), MissingTranslation::Fails, {}, PairLayout::ByKey)))
         return Failed;
     const std::optional<LanguagePair> languages = KnownPairLanguagesOrSay(
-        parser, files.at(0), table.OriginalLines().Lines(), files.at(1), table.NewLines().Lines());
+        parser, files.at(0), table.OriginalLines().Lines(), files.at(1), table.Rows().ReadLines);
     if (!languages)
         return Failed;
     const QStringList waiting = UntranslatedValues(table);

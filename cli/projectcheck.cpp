@@ -2,20 +2,16 @@
 
 #include "consistency.h"
 #include "dictionary.h"
-#include "encodingmismatch.h"
 #include "exitstatus.h"
 #include "glossaryaccess.h"
-#include "loadpair.h"
 #include "memoryaccess.h"
 #include "output.h"
-#include "pairfindings.h"
 #include "pairglossary.h"
 #include "pairsettings.h"
-#include "progress.h"
 #include "readinputs.h"
 #include "spellingwarnings.h"
-#include "syncbykey.h"
 #include "tableunits.h"
+#include "translationcheck.h"
 #include "translationmemory.h"
 #include "translationtable.h"
 
@@ -26,18 +22,6 @@
 #include <numeric>
 
 namespace {
-
-struct FileCheck {
-    QString Path;
-    // Why the pair could not be loaded: the original, the translation or both; empty when it was.
-    QList<LoadFailure> Failures;
-    Progress Counts;
-    QList<Finding> Findings;
-    // Values whose original changed since the previous original named.
-    int OriginalsChanged = 0;
-    bool SyncWouldLineUp = false;
-    int EncodingMismatches = 0;
-};
 
 // Values marked the same on purpose in the memory count as translated; a value translated two
 // ways in the file, or otherwise than the memory translates it, is reported.
@@ -53,98 +37,64 @@ QHash<int, Problems> CheckWithMemory(const QCommandLineParser& parser, Translati
         table, memory->ExactTranslations(TranslatedValues(table), languages, pair));
 }
 
-// Whether laying the translation out by key would leave no key that differs.
-bool SyncLinesUp(const TranslationTable& table)
+// What the command line asks for beyond the pair's own findings: the memory's consistency, the
+// glossary's terms and the spelling of each value.
+FurtherChecks CommandLineChecks(const QCommandLineParser& parser, TranslationTable& table,
+    const QString& originalPath, const QString& translationPath)
 {
-    TranslationTable synced;
-    synced.OriginalLines().Assign(table.OriginalLines().Lines());
-    synced.NewLines().Assign(
-        SyncByKey(table.OriginalLines().Lines(), table.NewLines().Lines()).Lines);
-    return CountProgress(synced).KeysDiffer == 0;
-}
-
-std::optional<EncodingMismatch> DeclaredEncodingMismatch(const TranslationTable& table)
-{
-    const FileFormat& format = table.NewFormat();
-    return format.Source ? FindEncodingMismatch(format.Source->Bytes, format) : std::nullopt;
-}
-
-FileCheck CheckFile(
-    const QString& originalPath, const QString& translationPath, const ProjectCheckOptions& options)
-{
-    FileCheck check { translationPath, {}, {}, {} };
-    TranslationTable table;
-    check.Failures = Load(
-        table, originalPath, translationPath, MissingTranslation::Fails, {}, PairLayout::ByKey)
-                         .Failures;
-    if (!check.Failures.isEmpty())
-        return check;
-    if (options.PreviousOriginal) {
-        table.SetChangedOriginals(
-            FindChangedOriginals(*options.PreviousOriginal, table.OriginalLines().Lines()));
-    }
-    const LanguagePair languages = options.Parser
-        ? PairLanguages(*options.Parser, originalPath, table.OriginalLines().Lines(),
-            translationPath, table.Rows().ReadLines)
-        : LanguagePair {};
-    // One text translated two ways, in the file or against the memory, may be meant: a note for
-    // the maintainer, no failure.
-    table.SetNotes(options.Parser
-            ? CheckWithMemory(*options.Parser, table, languages, translationPath)
-            : ConsistencyProblems(table));
-    const std::unique_ptr<PairGlossary> glossary
-        = options.Parser ? GlossaryOfPair(*options.Parser, languages) : nullptr;
-    int glossaryProblems = 0;
-    const std::unique_ptr<Dictionary> dictionary = options.Parser
-        ? SpellingDictionary(*options.Parser, originalPath, translationPath, table.Rows().ReadLines)
-        : nullptr;
+    const LanguagePair languages = PairLanguages(parser, originalPath,
+        table.OriginalLines().Lines(), translationPath, table.Rows().ReadLines);
+    const std::shared_ptr<PairGlossary> glossary = GlossaryOfPair(parser, languages);
+    const std::shared_ptr<Dictionary> dictionary
+        = SpellingDictionary(parser, originalPath, translationPath, table.Rows().ReadLines);
     const QStringList ignoredWords = PairSettings(originalPath, translationPath).IgnoredWords();
     const QSet<QString> ignored(ignoredWords.begin(), ignoredWords.end());
-    int unknownWords = 0;
-    for (int index = 0; index < table.EntryCount(); ++index) {
-        const int line = table.Rows().FileLineOf(index);
-        check.Findings += RowFindings(table, index);
-        const LinePair pair = table.PairAt(index);
-        if (glossary && pair.HasOwnValue()) {
-            for (const Problem& problem :
-                glossary->Matcher().Check(pair.OriginalValue(), pair.NewValue())) {
-                check.Findings.append({ line, false, problem.Message });
-                ++glossaryProblems;
+    return { CheckWithMemory(parser, table, languages, translationPath),
+        [&table, glossary, dictionary, ignored, translationPath](
+            int row, QList<Finding>& findings) {
+            const LinePair pair = table.PairAt(row);
+            if (!pair.HasOwnValue())
+                return 0;
+            int problems = 0;
+            const int line = table.Rows().FileLineOf(row);
+            if (glossary) {
+                for (const Problem& problem :
+                    glossary->Matcher().Check(pair.OriginalValue(), pair.NewValue())) {
+                    findings.append({ line, false, problem.Message });
+                    ++problems;
+                }
             }
-        }
-        if (dictionary && pair.HasOwnValue()) {
-            const QString where = translationPath + u':' + QString::number(line) + u':';
-            unknownWords += ReportUnknownWords(
-                *dictionary, where, pair.NewValue(), pair.OriginalValue(), ignored);
-        }
-        check.OriginalsChanged += table.OriginalChanged(index) ? 1 : 0;
-    }
-    if (const std::optional<EncodingMismatch> mismatch = DeclaredEncodingMismatch(table)) {
-        check.Findings.append(
-            { mismatch->Line + 1, false, DescribeEncodingMismatch(*mismatch), false });
-        ++check.EncodingMismatches;
-    }
-    check.SyncWouldLineUp = table.CurrentProgress().KeysDiffer > 0 && SyncLinesUp(table);
-    check.Counts = table.CurrentProgress();
-    check.Counts.Problems += unknownWords + check.EncodingMismatches + glossaryProblems;
-    return check;
+            if (dictionary) {
+                const QString where = translationPath + u':' + QString::number(line) + u':';
+                problems += ReportUnknownWords(
+                    *dictionary, where, pair.NewValue(), pair.OriginalValue(), ignored);
+            }
+            return problems;
+        } };
 }
 
-double PercentTranslated(const Progress& progress)
+TranslationCheck CheckFile(
+    const QString& originalPath, const QString& translationPath, const ProjectCheckOptions& options)
 {
-    return progress.Values == 0 ? 100.0 : 100.0 * progress.Translated / progress.Values;
+    TranslationCheckOptions checkOptions { options.PreviousOriginal, {} };
+    if (options.Parser) {
+        checkOptions.Further = [&](TranslationTable& table) {
+            return CommandLineChecks(*options.Parser, table, originalPath, translationPath);
+        };
+    }
+    return CheckTranslation(originalPath, translationPath, checkOptions);
 }
 
-bool BelowMinimum(const FileCheck& check, const ProjectCheckOptions& options)
+bool BelowMinimum(const TranslationCheck& check, const ProjectCheckOptions& options)
 {
     return check.Failures.isEmpty() && options.MinTranslated
-        && PercentTranslated(check.Counts) < *options.MinTranslated;
+        && check.Counts.PercentTranslated() < *options.MinTranslated;
 }
 
-int Status(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+int Status(const QList<TranslationCheck>& checks, const ProjectCheckOptions& options)
 {
     int status = Clean;
-    for (const FileCheck& check : checks) {
+    for (const TranslationCheck& check : checks) {
         if (!check.Failures.isEmpty())
             return Failed;
         if (check.Counts.KeysDiffer + check.Counts.DuplicateKeys + check.Counts.Problems
@@ -156,10 +106,10 @@ int Status(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
     return status;
 }
 
-Progress Total(const QList<FileCheck>& checks)
+Progress Total(const QList<TranslationCheck>& checks)
 {
     Progress total;
-    for (const FileCheck& check : checks)
+    for (const TranslationCheck& check : checks)
         total = total + check.Counts;
     return total;
 }
@@ -174,17 +124,23 @@ QString Percent(double percent)
     return QString::number(percent, 'f', 1) + u'%';
 }
 
-void PrintText(const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+void PrintText(const QList<TranslationCheck>& checks, const ProjectCheckOptions& options)
 {
     const bool several = checks.size() > 1;
-    for (const FileCheck& check : checks) {
+    for (const TranslationCheck& check : checks) {
         if (!check.Failures.isEmpty())
             continue;
-        for (const Finding& finding : check.Findings)
+        for (const Finding& finding : check.Findings) {
+            // A key missing from several translations is one line of the original each time:
+            // the message names the translation.
+            const QString whose
+                = finding.InOriginal && several ? check.Path + QStringLiteral(": ") : QString();
             Err() << (finding.InOriginal ? options.OriginalPath : check.Path) << ':' << finding.Line
-                  << (finding.Note ? ": note: " : ": warning: ") << finding.Message << '\n';
+                  << (finding.Note ? ": note: " : ": warning: ") << whose << finding.Message
+                  << '\n';
+        }
         if (BelowMinimum(check, options)) {
-            Err() << check.Path << ": error: " << Percent(PercentTranslated(check.Counts))
+            Err() << check.Path << ": error: " << Percent(check.Counts.PercentTranslated())
                   << " of the values translated, fewer than the " << Percent(*options.MinTranslated)
                   << " asked for\n";
         }
@@ -213,10 +169,10 @@ QJsonObject CountsObject(const Progress& progress)
         { QStringLiteral("obsoleteKeys"), progress.ObsoleteKeys },
         { QStringLiteral("duplicateKeys"), progress.DuplicateKeys },
         { QStringLiteral("problems"), progress.Problems },
-        { QStringLiteral("percentTranslated"), PercentTranslated(progress) } };
+        { QStringLiteral("percentTranslated"), progress.PercentTranslated() } };
 }
 
-QJsonObject FileObject(const FileCheck& check, const ProjectCheckOptions& options)
+QJsonObject FileObject(const TranslationCheck& check, const ProjectCheckOptions& options)
 {
     if (!check.Failures.isEmpty()) {
         return { { QStringLiteral("file"), check.Path },
@@ -240,16 +196,16 @@ QJsonObject FileObject(const FileCheck& check, const ProjectCheckOptions& option
     return file;
 }
 
-void PrintJson(
-    const QString& originalPath, const QList<FileCheck>& checks, const ProjectCheckOptions& options)
+void PrintJson(const QString& originalPath, const QList<TranslationCheck>& checks,
+    const ProjectCheckOptions& options)
 {
     QJsonArray files;
-    for (const FileCheck& check : checks)
+    for (const TranslationCheck& check : checks)
         files.append(FileObject(check, options));
     QJsonObject total = CountsObject(Total(checks));
     total.insert(QStringLiteral("originalChanged"),
         std::accumulate(checks.cbegin(), checks.cend(), 0,
-            [](int sum, const FileCheck& check) { return sum + check.OriginalsChanged; }));
+            [](int sum, const TranslationCheck& check) { return sum + check.OriginalsChanged; }));
     QJsonObject document { { QStringLiteral("original"), originalPath },
         { QStringLiteral("files"), files }, { QStringLiteral("total"), total } };
     if (options.MinTranslated)
@@ -264,7 +220,7 @@ int CheckProject(const QString& originalPath, const QStringList& translationPath
 {
     ProjectCheckOptions withOriginal = options;
     withOriginal.OriginalPath = originalPath;
-    QList<FileCheck> checks;
+    QList<TranslationCheck> checks;
     QList<LoadFailure> failures;
     for (const QString& path : translationPaths) {
         checks.append(CheckFile(originalPath, path, withOriginal));

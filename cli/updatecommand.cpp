@@ -5,11 +5,10 @@
 #include "memoryaccess.h"
 #include "output.h"
 #include "readinputs.h"
-#include "safeoutput.h"
 #include "translationmemory.h"
+#include "translationupdate.h"
 
 #include <QCommandLineParser>
-#include <QDateTime>
 #include <limits>
 
 namespace {
@@ -24,11 +23,6 @@ struct UpdateRun {
     // Opened at the first value removed.
     std::unique_ptr<TranslationMemory> Memory;
 };
-
-QString Named(const KeyedLine& key)
-{
-    return key.Section.isEmpty() ? key.Key : u'[' + key.Section + QStringLiteral("] ") + key.Key;
-}
 
 QString Count(qsizetype count, const char* what)
 {
@@ -47,49 +41,32 @@ void Report(const QString& path, const KeyUpdate& update)
     Err() << path << ": " << Count(update.Added.size(), "key") << " added, "
           << Count(update.Removed.size(), "key") << " removed\n";
     for (const KeyedLine& key : update.Added)
-        Err() << "  + " << Named(key) << '\n';
+        Err() << "  + " << NamedKey(key) << '\n';
     for (const KeyedLine& key : update.Removed)
-        Err() << "  - " << Named(key) << '\n';
+        Err() << "  - " << NamedKey(key) << '\n';
     Err().flush();
 }
 
-bool StorableOrSay(const QString& path, const KeyUpdate& update, const FileFormat& format)
+void SayFailure(const UpdateFailure& failure)
 {
-    const std::optional<UnstorableCharacter> unstorable
-        = FirstUnstorable(update.Result, EditedFormat(update.Result, format));
-    if (!unstorable)
-        return true;
-    Err() << path << ':' << unstorable->Line + 1 << ": error: "
-          << QStringLiteral("The character %1 cannot be stored in %2: nothing was written.")
-                 .arg(u'\u201C' + unstorable->Character + u'\u201D',
-                     QString::fromLatin1(format.Encoding))
-          << Qt::endl;
-    return false;
+    Err() << failure.Path;
+    if (failure.Line >= 0)
+        Err() << ':' << failure.Line + 1;
+    Err() << ": error: " << failure.Reason << Qt::endl;
 }
 
 // The values of removed keys go into the memory before the file changes, so that a translation
 // the original lost for a while is there to take again.
-bool RememberOrSay(UpdateRun& run, const QString& path, const ReadResult& translation,
+std::optional<QString> Remember(UpdateRun& run, const QString& path, const ReadResult& translation,
     const QList<KeyedLine>& removed)
 {
-    if (removed.isEmpty())
-        return true;
     if (!run.Memory)
         run.Memory = OpenMemoryOrSay(run.Parser);
     if (!run.Memory)
-        return false;
+        return QStringLiteral("The translation memory cannot be opened");
     const LanguagePair languages
         = PairLanguages(run.Parser, run.OriginalPath, run.Original.Lines, path, translation.Lines);
-    QList<MemoryUnit> units;
-    for (const KeyedLine& key : removed) {
-        units.append(MemoryUnit { {}, key.Value, languages.Source, languages.Target, Named(key),
-            path, QDateTime::currentDateTimeUtc(), {} });
-    }
-    if (const std::optional<QString> failed = run.Memory->Add(units)) {
-        Err() << path << ": error: " << *failed << ": nothing was written." << Qt::endl;
-        return false;
-    }
-    return true;
+    return run.Memory->Add(RemovedValueUnits(removed, languages, path));
 }
 
 int UpdateFile(UpdateRun& run, const QString& path, const QString& outputPath)
@@ -98,23 +75,18 @@ int UpdateFile(UpdateRun& run, const QString& path, const QString& outputPath)
     const QStringList reads = QStringList { run.OriginalPath } + MemoryFilesOf(run.Parser);
     CommandOutput output = inPlace ? CommandOutput(path, reads, true)
                                    : CommandOutput(outputPath, reads + QStringList { path });
-    if (!ClaimOrSay(output))
+    const TranslationUpdate update = UpdateTranslation(output, run.Original.Lines, path,
+        run.Parser.isSet(KeepObsoleteOption) ? ObsoleteKeys::Kept : ObsoleteKeys::Removed,
+        [&](const ReadResult& translation, const QList<KeyedLine>& removed) {
+            return Remember(run, path, translation, removed);
+        });
+    if (!update.Ok()) {
+        SayFailure(*update.Failure);
         return Failed;
-    const std::optional<ReadResult> translation = ReadOrSay(path);
-    if (!translation)
-        return Failed;
-    const KeyUpdate update = UpdateByKey(run.Original.Lines, translation->Lines,
-        run.Parser.isSet(KeepObsoleteOption) ? ObsoleteKeys::Kept : ObsoleteKeys::Removed);
-    if (!update.Changed() && inPlace) {
-        Report(path, update);
-        return Clean;
     }
-    if (!StorableOrSay(path, update, translation->Format)
-        || !RememberOrSay(run, path, *translation, update.Removed))
-        return Failed;
-    if (WriteEditedOrSay(output, update.Result, translation->Format) != Clean)
-        return Failed;
-    Report(path, update);
+    if (output.ToStandardOutput())
+        OutBytes(update.Bytes);
+    Report(path, update.Update);
     return Clean;
 }
 

@@ -24,18 +24,38 @@ std::optional<QString> FakeMessageBox::AskText(QWidget*, const QString&, const Q
     return TextAnswers.takeFirst();
 }
 
+namespace {
+
+// A null answer cancels the file dialog.
+std::optional<QString> FileAnswer(const QString& answer)
+{
+    if (answer.isNull())
+        return std::nullopt;
+    return answer;
+}
+
+} // namespace
+
 std::optional<QString> FakeMessageBox::AskOpenFile(QWidget*, const QString&)
 {
-    if (OpenFileAnswer.isNull())
-        return std::nullopt;
-    return OpenFileAnswer;
+    return FileAnswer(OpenFileAnswer);
 }
 
 std::optional<QString> FakeMessageBox::AskSaveFile(QWidget*, const QString&)
 {
-    if (SaveFileAnswer.isNull())
-        return std::nullopt;
-    return SaveFileAnswer;
+    return FileAnswer(SaveFileAnswer);
+}
+
+std::optional<QString> FakeMessageBox::AskExportFile(QWidget*, const QString& startPath)
+{
+    InterchangeStartPath = startPath;
+    return FileAnswer(ExportFileAnswer);
+}
+
+std::optional<QString> FakeMessageBox::AskImportFile(QWidget*, const QString& startPath)
+{
+    InterchangeStartPath = startPath;
+    return FileAnswer(ImportFileAnswer);
 }
 
 int FakeMessageBox::Choose(QWidget*, const QString& prompt, int icon, const QString& title,

@@ -41,6 +41,8 @@ public:
     std::optional<QString> AskText(QWidget*, const QString& title, const QString& label) override;
     std::optional<QString> AskOpenFile(QWidget*, const QString&) override;
     std::optional<QString> AskSaveFile(QWidget*, const QString&) override;
+    std::optional<QString> AskExportFile(QWidget*, const QString& startPath) override;
+    std::optional<QString> AskImportFile(QWidget*, const QString& startPath) override;
     // Keeps the question in Shown and the buttons offered; gives the first answer queued (the
     // safe one when none is).
     int Choose(QWidget*, const QString& prompt, int icon, const QString& title,
@@ -64,6 +66,11 @@ public:
     QString OpenFileAnswer;
     // The file the save dialog picks; null cancels.
     QString SaveFileAnswer;
+    // The files the export and import dialogs pick; null cancels.
+    QString ExportFileAnswer;
+    QString ImportFileAnswer;
+    // Where the export or import dialog last started.
+    QString InterchangeStartPath;
     QList<QStringList> OfferedChoices;
     QList<int> ChoiceAnswers;
     QStringList AskedFor;

@@ -64,6 +64,10 @@ void WriteFiles(const QTemporaryDir& dir)
     WriteFile(dir, "lang/French.isl", "[A]\nOpen=Open\nSave=Save %1\nQuit=Quitter\n");
     WriteFile(dir, "lang/Spanish.isl", "[A]\nOpen=Abrir\nSave=Guardar\nQuit=Salir\n");
     WriteFile(dir, "lang/readme.txt", "Not a translation\n");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lag")));
+    WriteFile(dir, "lag/Default.isl", "[A]\nOpen=Open\nQuit=Quit\n");
+    WriteFile(dir, "lag/Dutch.isl", "[A]\nOpen=Openen\n");
+    WriteFile(dir, "lag/German.isl", "[A]\nOpen=Offnen\n");
     // An installer's folder: line breaks before words, a file declaring a code page its bytes
     // are not in, and entries no one can read as a file.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("isl")));
@@ -134,6 +138,16 @@ void CliTest::reportsAndExits_data()
                "lang/Spanish.isl: 3 of 3 values translated, 0 keys differ, 1 "
                "problem",
                "total: 7 of 9 values translated, 0 keys differ, 1 problem", "" };
+    QTest::newRow("folder: a key missing in two translations, each named")
+        << QStringList { "check", "--folder", "lag", "--original", "Default.isl" } << 0 << nothing
+        << QStringList {
+               u"lag/Default.isl:3: note: lag/Dutch.isl: The translation has no line for the key “Quit”."_qs,
+               "lag/Dutch.isl: 1 of 2 values translated, paired by key, 1 key missing, 0 obsolete "
+               "keys, 0 problems",
+               u"lag/Default.isl:3: note: lag/German.isl: The translation has no line for the key “Quit”."_qs,
+               "lag/German.isl: 1 of 2 values translated, paired by key, 1 key missing, 0 obsolete "
+               "keys, 0 problems"
+           };
     QTest::newRow("installer folder")
         << QStringList { "check", "--folder", "isl", "--original", "Default.isl" } << 1 << nothing
         << QStringList { "isl/loop.isl: warning: skipped, a link that leads nowhere or to itself",

@@ -124,9 +124,9 @@ void CommandOutputTest::init()
     Write(QStringLiteral("old.ini"), "[Main]\nOpen=Open\nSave=Save\n");
     m_memory = std::make_unique<TranslationMemory>();
     QCOMPARE(m_memory->Open(ParseMemoryLocation(Path(QStringLiteral("m.sqlite")))), std::nullopt);
-    QCOMPARE(
-        m_memory->Add({ { QStringLiteral("Save"), QStringLiteral("Sichern"), QStringLiteral("en"),
-            QStringLiteral("de"), QStringLiteral("Save"), QStringLiteral("other.ini"), {} } }),
+    QCOMPARE(m_memory->Add({ { QStringLiteral("Save"), QStringLiteral("Sichern"),
+                 QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("Save"),
+                 QStringLiteral("other.ini"), {}, QStringLiteral("Main") } }),
         std::nullopt);
 }
 

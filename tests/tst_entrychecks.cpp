@@ -99,6 +99,10 @@ void EntryChecksTest::findsProblems_data()
     QTest::newRow("installer argument broken by a blank")
         << "Disk %1"
         << "Datenträger % 1" << Kinds { P, P } << u"Broken placeholder “% 1”."_qs << I;
+    QTest::newRow("installer line breaks counted as escapes")
+        << "Delete it?%n%nYes deletes it."
+        << "Löschen?%nJa löscht sie." << Kinds { E }
+        << u"The original has 2 “%n”, the translation 1."_qs << I;
     QTest::newRow("prose percent sign both sides share")
         << "Battery 100% 2 hours left"
         << "Akku 100% 2 Stunden übrig" << Kinds {} << "" << G;

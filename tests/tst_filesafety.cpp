@@ -21,6 +21,7 @@ private slots:
     void oneWindowPerPair();
     void bringsBackEditsAfterCrash_data();
     void bringsBackEditsAfterCrash();
+    void offersEditsOfReadOnlyWindow();
     void bringsBackEditsByKey_data();
     void bringsBackEditsByKey();
     void keepsEditPendingInEditBox();
@@ -112,8 +113,8 @@ void FileSafetyTest::followsChangesOnDisk()
     else
         ReplaceFile(fixture, QStringLiteral("Language.ini.New"), Theirs);
 
-    QTRY_VERIFY2(form.StatusLine.Widget()->text().contains(notice),
-        qPrintable(form.StatusLine.Widget()->text()));
+    QTRY_VERIFY2(form.StatusLine.Widget()->toolTip().contains(notice),
+        qPrintable(form.StatusLine.Widget()->toolTip()));
     QCOMPARE(form.List2.Line(2), line);
     QCOMPARE(Titles(fixture.Messages),
         unsaved ? QStringList { QStringLiteral("Changed on disk") } : QStringList());
@@ -256,6 +257,30 @@ void FileSafetyTest::bringsBackEditsAfterCrash()
         return;
     fixture.Click(form.SaveBtn.Widget());
     QVERIFY(!QFileInfo::exists(recovery));
+}
+
+// A window that opened its pair read-only keeps its edits apart; the next window that holds the
+// pair offers them, after it has offered its own.
+void FileSafetyTest::offersEditsOfReadOnlyWindow()
+{
+    FormFixture fixture;
+    fixture.StartLoaded(Original, Translation);
+    {
+        FakeMessageBox messages;
+        messages.Answers = { MessageBox::Ok };
+        Form1 readOnly(fixture.Program, messages);
+        readOnly.show();
+        readOnly.Text1.SetText(fixture.Path(QStringLiteral("Language.ini")));
+        readOnly.Text2.SetText(fixture.Path(QStringLiteral("Language.ini.New")));
+        readOnly.Command4.Widget()->click();
+        QTest::keyClicks(readOnly.Text4.Widget(), QStringLiteral("Lesend"));
+        QTest::keyClick(readOnly.Text4.Widget(), Qt::Key_Return);
+    }
+
+    Form1& form = LoadAfterCrash(fixture);
+    QCOMPARE(Titles(fixture.Messages), QStringList { QStringLiteral("Unsaved changes") });
+    QCOMPARE(form.List2.Line(2), QStringLiteral("Title=Lesend"));
+    QVERIFY(form.SaveBtn.Enabled());
 }
 
 void FileSafetyTest::bringsBackEditsByKey_data()

@@ -87,6 +87,11 @@ void GlossaryCliTest::runs_data()
         << QStringList { "glossary", "export", "out.csv" } << 2 << nothing
         << QStringList { "quillomat-cli: error: the glossary holds several language pairs: name "
                          "one with --from and --to, or export TBX" };
+    QTest::newRow("export over the memory itself refused")
+        << Commands {} << QStringList { "glossary", "export", "--memory", "g.sqlite", "g.sqlite" }
+        << 2 << nothing
+        << QStringList { "g.sqlite: error: The output is the same file as g.sqlite: nothing was "
+                         "written." };
     QTest::newRow("forbidden and kept at once")
         << Commands {} << QStringList { "glossary", "add", "--forbidden", "--keep", "a", "b" } << 2
         << nothing

@@ -204,12 +204,12 @@ void KeyboardTest::statusLineFollowsTheWork()
     fixture.WriteFile(QStringLiteral("Language.ini.New"), Translation);
     fixture.Click(form.Command4.Widget());
     QVERIFY(form.StatusLine.Widget()->isVisible());
-    QCOMPARE(form.StatusLine.Widget()->text(),
+    QCOMPARE(form.StatusLine.Widget()->toolTip(),
         u"3 of 5 values translated · paired by key · 1 key missing · 0 obsolete keys · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     form.List1.SetSelected(2);
     fixture.TypeAndEnter(QStringLiteral("Öffnen"));
-    QCOMPARE(form.StatusLine.Widget()->text(),
+    QCOMPARE(form.StatusLine.Widget()->toolTip(),
         u"4 of 5 values translated · paired by key · 1 key missing · 0 obsolete keys · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     fixture.Messages.Answers = { MessageBox::Ok };
@@ -217,13 +217,13 @@ void KeyboardTest::statusLineFollowsTheWork()
         if (action->text().startsWith(QStringLiteral("Sync")))
             action->trigger();
     }
-    QCOMPARE(form.StatusLine.Widget()->text(),
+    QCOMPARE(form.StatusLine.Widget()->toolTip(),
         u"4 of 5 values translated · 0 keys differ · 1 problem · UTF-8, LF · language unknown (Languages of this pair…)"_qs);
 
     fixture.Messages.Answers = { MessageBox::Ok };
     fixture.Messages.EncodingAnswers = { QByteArrayLiteral("windows-1252") };
     fixture.Key(form.Text4.Widget(), Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(form.StatusLine.Widget()->text(),
+    QCOMPARE(form.StatusLine.Widget()->toolTip(),
         u"3 of 5 values translated · paired by key · 1 key missing · 0 obsolete keys · 1 problem · windows-1252, LF · language unknown (Languages of this pair…)"_qs);
 }
 

@@ -166,6 +166,10 @@ void LanguageFileTest::readsLines_data()
     QTest::newRow("mixed line ends")
         << QByteArray("a\r\nb\nc\rd\r\n") << QStringList { "a", "b", "c", "d" } << utf8 << false
         << LineEnds { CL, L, C, CL };
+    QTest::newRow("a line of most of the file between others")
+        << QByteArray("a=1\r\nlong=" + QByteArray(40, 'x') + "\r\nb=2")
+        << QStringList { "a=1", "long=" + QString(40, u'x'), "b=2" } << utf8 << false
+        << LineEnds { CL, CL, N };
     QTest::newRow("blank lines stay lines") << QByteArray("\n\n=\n") << QStringList { "", "", "=" }
                                             << utf8 << false << LineEnds { L, L, L };
     QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QStringList { "a", "", "b" }

@@ -88,8 +88,11 @@ void PairsTest::showsPairByKey()
     QCOMPARE(form.List1.Count(), rows.size());
     for (int row = 0; row < markers.size(); ++row)
         QCOMPARE(form.Table().MarkerOf(row), markers.at(row));
-    QVERIFY2(form.StatusLine.Widget()->text().startsWith(status),
-        qPrintable(form.StatusLine.Widget()->text()));
+    QVERIFY2(form.StatusLine.Widget()->toolTip().startsWith(status),
+        qPrintable(form.StatusLine.Widget()->toolTip()));
+    // The band shows what it has room for; the tooltip holds the whole line.
+    const QLabel* band = form.StatusLine.Widget();
+    QVERIFY(band->fontMetrics().horizontalAdvance(band->text()) <= band->width());
     QVERIFY(!form.SaveBtn.Enabled());
 }
 

@@ -95,7 +95,7 @@ void TestSpellingWindow::unknownWordsOfALoadedFileAreProblems()
     QVERIFY(delegate->ToolTipOf(3).contains(QStringLiteral("Unknown word “speichernn”.")));
     QVERIFY(form.Table().ProblemsOf(4).isEmpty()); // not translated: the original's language
     QCOMPARE(form.Table().CurrentProgress().Problems, 1);
-    QVERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("1 problem")));
+    QVERIFY(form.StatusLine.Widget()->toolTip().contains(QStringLiteral("1 problem")));
 }
 
 void TestSpellingWindow::underlinesUnknownWordsAsTheUserTypes()
@@ -251,7 +251,7 @@ void TestSpellingWindow::languageWithoutDictionaryIsSaidInTheStatusLine()
         "[Options]\r\nLanguageName=Japanese\r\nOpen=ファイル\r\nSave=x\r\nClose=Close\r\n");
 
     QCOMPARE(form.Spelling().Language(), QString());
-    QVERIFY(form.StatusLine.Widget()->text().endsWith(
+    QVERIFY(form.StatusLine.Widget()->toolTip().endsWith(
         QStringLiteral("No spelling dictionary for Japanese is installed.")));
     QVERIFY(fixture.Messages.Shown.isEmpty());
 }

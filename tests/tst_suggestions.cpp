@@ -77,10 +77,10 @@ void SuggestionsTest::windowFollowsTheLine()
         (QStringList { u"Ctrl+1   100%   Abbrechen"_qs, u"Ctrl+2   100%   Abbruch"_qs }));
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);
     QTRY_COMPARE(Items(window->List()), QStringList { u"Ctrl+1   76%   Eine Datei öffnen"_qs });
-    QTRY_VERIFY(form.StatusLine.Widget()->text().endsWith(u" · memory: 76% (Ctrl+1)"_qs));
+    QTRY_VERIFY(form.StatusLine.Widget()->toolTip().endsWith(u" · memory: 76% (Ctrl+1)"_qs));
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);
     QTRY_COMPARE(Items(window->List()), QStringList { "No suggestions for this line." });
-    QVERIFY(!form.StatusLine.Widget()->text().contains(QStringLiteral("memory:")));
+    QVERIFY(!form.StatusLine.Widget()->toolTip().contains(QStringLiteral("memory:")));
 }
 
 void SuggestionsTest::takesASuggestionAsOneEdit()
@@ -88,7 +88,7 @@ void SuggestionsTest::takesASuggestionAsOneEdit()
     FormFixture fixture;
     FillMemory();
     Form1& form = fixture.StartLoaded(Original);
-    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
+    QTRY_VERIFY(form.StatusLine.Widget()->toolTip().contains(QStringLiteral("memory: 100%")));
     fixture.Key(form.Text4.Widget(), Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(form.Text4.Text(), QStringLiteral("Abbruch"));
     fixture.Key(form.Text4.Widget(), Qt::Key_1, Qt::ControlModifier);
@@ -122,7 +122,7 @@ void SuggestionsTest::suggestionKeepsTheLinesBlanks()
     FormFixture fixture;
     FillMemory();
     Form1& form = fixture.StartLoaded("[Main]\nOpen=Open the file\nCancel = Cancel\n", translation);
-    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
+    QTRY_VERIFY(form.StatusLine.Widget()->toolTip().contains(QStringLiteral("memory: 100%")));
     fixture.Key(form.Text4.Widget(), Qt::Key_1, Qt::ControlModifier);
     fixture.Key(form.Text4.Widget(), Qt::Key_Return);
     QCOMPARE(form.List2.Line(2), line);
@@ -249,14 +249,14 @@ void SuggestionsTest::usesTheLanguagesPickedForThePair()
             QStringLiteral("fr"), {}, {}, QDateTime::currentDateTimeUtc(), {} } }));
     Form1& form = fixture.StartLoaded(Original);
     const QString unknown = QStringLiteral("language unknown (Languages of this pair\u2026)");
-    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
-    QVERIFY(form.StatusLine.Widget()->text().contains(unknown));
+    QTRY_VERIFY(form.StatusLine.Widget()->toolTip().contains(QStringLiteral("memory: 100%")));
+    QVERIFY(form.StatusLine.Widget()->toolTip().contains(unknown));
 
     fixture.Messages.LanguageAnswers = { { QStringLiteral("en"), QStringLiteral("fr") } };
     Trigger(form, QStringLiteral("Languages of this pair\u2026"));
     QVERIFY(!fixture.Messages.OfferedLanguages.value(1).Told.isKnown());
-    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
-    QVERIFY(!form.StatusLine.Widget()->text().contains(unknown));
+    QTRY_VERIFY(form.StatusLine.Widget()->toolTip().contains(QStringLiteral("memory: 100%")));
+    QVERIFY(!form.StatusLine.Widget()->toolTip().contains(unknown));
     fixture.Key(form.Text4.Widget(), Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(form.Text4.Text(), QStringLiteral("Cancel"));
     fixture.Key(form.Text4.Widget(), Qt::Key_1, Qt::ControlModifier);
@@ -264,8 +264,8 @@ void SuggestionsTest::usesTheLanguagesPickedForThePair()
     fixture.Key(form.Text4.Widget(), Qt::Key_Z, Qt::ControlModifier);
 
     form.Command4.Widget()->click();
-    QTRY_VERIFY(form.StatusLine.Widget()->text().contains(QStringLiteral("memory: 100%")));
-    QVERIFY(!form.StatusLine.Widget()->text().contains(unknown));
+    QTRY_VERIFY(form.StatusLine.Widget()->toolTip().contains(QStringLiteral("memory: 100%")));
+    QVERIFY(!form.StatusLine.Widget()->toolTip().contains(unknown));
     Trigger(form, QStringLiteral("Languages of this pair\u2026"));
     QCOMPARE(fixture.Messages.OfferedLanguages.value(1).Picked, QStringLiteral("fr"));
 }

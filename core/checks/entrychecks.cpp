@@ -144,6 +144,18 @@ bool LooksLikeDateFormat(QStringView text)
     return text.contains(field);
 }
 
+// An escape, or an installer's line break, as many times as in the original.
+void CheckEscapeCount(int expected, const QString& escape, int found, Problems& problems)
+{
+    if (expected == found)
+        return;
+    problems.append({ ProblemKind::Escape,
+        Tr("The original has %1 %2, the translation %3.")
+            .arg(expected)
+            .arg(Quoted(escape))
+            .arg(found) });
+}
+
 void CheckPlaceholders(
     QStringView original, QStringView translation, MarkupDialect dialect, Problems& problems)
 {
@@ -162,8 +174,14 @@ void CheckPlaceholders(
     }
     const bool originalNamesPlaces = UsesPositions(inOriginal);
     const bool translationNamesPlaces = UsesPositions(inTranslation);
-    const Tally expected = Count(inOriginal, translationNamesPlaces && !originalNamesPlaces);
-    const Tally found = Count(inTranslation, originalNamesPlaces && !translationNamesPlaces);
+    Tally expected = Count(inOriginal, translationNamesPlaces && !originalNamesPlaces);
+    Tally found = Count(inTranslation, originalNamesPlaces && !translationNamesPlaces);
+    // An installer's "%n" is no argument but a line break: told as an escape is.
+    if (dialect == MarkupDialect::Installer) {
+        const QString lineBreak = QStringLiteral("%n");
+        CheckEscapeCount(
+            expected.Counts.take(lineBreak), lineBreak, found.Counts.take(lineBreak), problems);
+    }
     for (auto it = expected.Counts.begin(); it != expected.Counts.end(); ++it) {
         if (found.Counts.value(it.key()) < it.value()) {
             problems.append({ ProblemKind::Placeholder,
@@ -229,14 +247,8 @@ void CheckEscapes(QStringView original, QStringView translation, Problems& probl
     const auto expected = Escapes(original);
     const auto found = Escapes(translation);
     for (size_t e = 0; e < EscapeLetters.size(); ++e) {
-        if (expected[e] == found[e])
-            continue;
         const QString escape = QString(u'\\') + EscapeLetters.at(qsizetype(e));
-        problems.append({ ProblemKind::Escape,
-            Tr("The original has %1 %2, the translation %3.")
-                .arg(expected[e])
-                .arg(Quoted(escape))
-                .arg(found[e]) });
+        CheckEscapeCount(expected[e], escape, found[e], problems);
     }
 }
 

@@ -30,9 +30,19 @@ enum class ProblemKind {
 };
 
 struct Problem {
+    Problem(ProblemKind kind, QString message, QString word = {})
+        : Kind(kind)
+        , Message(std::move(message))
+        , Word(std::move(word))
+    {
+    }
+
     ProblemKind Kind;
     // Short and naming the exact token, for a tooltip or a compiler-style line.
     QString Message;
+    // The word the problem is about, where one is (an unknown word): its lines are found again by
+    // it when the word becomes known.
+    QString Word;
 
     bool operator==(const Problem& other) const
     {

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 GlossaryFormat GlossaryFormatOf(const QString& path)
 {
@@ -54,15 +53,4 @@ GlossaryRead ReadGlossaryFile(const QString& path, const LanguagePair& languages
     if (!read.Error.isEmpty())
         read.Error = path + QStringLiteral(": ") + read.Error;
     return read;
-}
-
-std::optional<QString> WriteGlossaryFile(const QString& path, const GlossaryTerms& terms)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        WriteGlossary(file, GlossaryFormatOf(path), terms);
-        if (file.commit())
-            return std::nullopt;
-    }
-    return path + QStringLiteral(": ") + file.errorString();
 }

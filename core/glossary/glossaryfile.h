@@ -26,4 +26,3 @@ void WriteGlossary(QIODevice& device, GlossaryFormat format, const GlossaryTerms
 
 // The same on a file; the error names the file.
 GlossaryRead ReadGlossaryFile(const QString& path, const LanguagePair& languages);
-std::optional<QString> WriteGlossaryFile(const QString& path, const GlossaryTerms& terms);

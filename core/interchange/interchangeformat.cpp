@@ -34,6 +34,14 @@ QStringList UnitsFormatCannotCarry(const TranslationDocument& document, Intercha
     return format == InterchangeFormat::Xliff ? UnitsXmlCannotCarry(document) : QStringList();
 }
 
+QStringList LeaveOutUncarried(TranslationDocument& document, InterchangeFormat format)
+{
+    const QStringList left = UnitsFormatCannotCarry(document, format);
+    document.Units.removeIf(
+        [&left](const TranslationUnit& unit) { return left.contains(unit.Id); });
+    return left;
+}
+
 QByteArray WriteDocument(
     const TranslationDocument& document, InterchangeFormat format, const QDateTime& written)
 {

@@ -19,6 +19,8 @@ QString FormatSuffix(InterchangeFormat format);
 
 // The document's units that the format cannot carry: control characters other than tab in XML.
 QStringList UnitsFormatCannotCarry(const TranslationDocument& document, InterchangeFormat format);
+// Takes those units out of the document, so that the rest can be written; gives their ids.
+QStringList LeaveOutUncarried(TranslationDocument& document, InterchangeFormat format);
 QByteArray WriteDocument(
     const TranslationDocument& document, InterchangeFormat format, const QDateTime& written);
 DocumentRead ReadDocument(const QByteArray& bytes, InterchangeFormat format);

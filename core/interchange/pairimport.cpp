@@ -10,47 +10,43 @@
 
 namespace {
 
-class UnitImport {
+class UnitMatch {
 public:
-    UnitImport(KeyEdits& edits, const QByteArray& encoding);
-    // Why the unit cannot be written, or nothing when it was.
-    std::optional<QString> Import(const TranslationUnit& unit);
-    int Changed() const { return m_changed; }
+    UnitMatch(const QStringList& originalLines, const QByteArray& encoding);
+    // The value the unit gives its key, or why it gives none.
+    void Match(const TranslationUnit& unit, ImportedUnits& matched);
 
 private:
     std::optional<QString> WhyNot(const TranslationUnit& unit, const KeyedLine* key);
-    void Write(const KeyedLine& key, const QString& text);
 
-    KeyEdits& m_edits;
     Encodability m_encodability;
     QList<KeyedLine> m_keys;
     QHash<QString, int> m_keyOfId;
     QSet<QString> m_seen;
-    int m_changed = 0;
 };
 
-UnitImport::UnitImport(KeyEdits& edits, const QByteArray& encoding)
-    : m_edits(edits)
-    , m_encodability(encoding)
-    , m_keys(ParseIniFile(edits.OriginalLines()).Keys)
+UnitMatch::UnitMatch(const QStringList& originalLines, const QByteArray& encoding)
+    : m_encodability(encoding)
+    , m_keys(ParseIniFile(originalLines).Keys)
 {
     const QStringList ids = UnitIds(m_keys);
     for (int i = 0; i < ids.size(); ++i)
         m_keyOfId.insert(ids.at(i), i);
 }
 
-std::optional<QString> UnitImport::Import(const TranslationUnit& unit)
+void UnitMatch::Match(const TranslationUnit& unit, ImportedUnits& matched)
 {
     const auto found = m_keyOfId.constFind(unit.Id);
     const KeyedLine* key = found == m_keyOfId.cend() ? nullptr : &m_keys.at(*found);
     const std::optional<QString> refusal = WhyNot(unit, key);
     m_seen.insert(unit.Id);
-    if (!refusal && unit.State != UnitState::NeedsTranslation)
-        Write(*key, unit.Target);
-    return refusal;
+    if (refusal)
+        matched.Refused.append({ unit.Id, unit.FileLine, *refusal });
+    else if (unit.State != UnitState::NeedsTranslation)
+        matched.Values.append({ unit.Id, unit.FileLine, key->Line, key->Value, unit.Target });
 }
 
-std::optional<QString> UnitImport::WhyNot(const TranslationUnit& unit, const KeyedLine* key)
+std::optional<QString> UnitMatch::WhyNot(const TranslationUnit& unit, const KeyedLine* key)
 {
     if (!key)
         return QStringLiteral("The original has no such key.");
@@ -70,34 +66,41 @@ std::optional<QString> UnitImport::WhyNot(const TranslationUnit& unit, const Key
     return std::nullopt;
 }
 
-void UnitImport::Write(const KeyedLine& key, const QString& text)
+// Writes one value into the translation's edits; false when it was already there.
+bool Write(KeyEdits& edits, const ImportedValue& value)
 {
-    const int line = m_edits.Pairing().TranslationLine.value(key.Line, -1);
+    const int line = edits.Pairing().TranslationLine.value(value.OriginalLine, -1);
     if (line < 0) {
-        m_edits.Insert(key.Line, RepaddedValue(key.Value, text));
-        ++m_changed;
-        return;
+        edits.Insert(value.OriginalLine, RepaddedValue(value.OriginalValue, value.Text));
+        return true;
     }
-    const QString current = m_edits.Line(line);
-    const QString value = current.mid(ParseIniLine(current).Split + 1);
-    const QString written = RepaddedValue(value, text);
-    if (written == value)
-        return;
-    m_edits.SetValue(line, written);
-    ++m_changed;
+    const QString current = edits.Line(line);
+    const QString before = current.mid(ParseIniLine(current).Split + 1);
+    const QString written = RepaddedValue(before, value.Text);
+    if (written == before)
+        return false;
+    edits.SetValue(line, written);
+    return true;
 }
 
 } // namespace
 
+ImportedUnits MatchUnits(const TranslationDocument& document, const QStringList& originalLines,
+    const QByteArray& encoding)
+{
+    UnitMatch match(originalLines, encoding);
+    ImportedUnits matched;
+    for (const TranslationUnit& unit : document.Units)
+        match.Match(unit, matched);
+    return matched;
+}
+
 ImportReport ImportUnits(
     const TranslationDocument& document, KeyEdits& edits, const QByteArray& encoding)
 {
-    UnitImport import(edits, encoding);
-    ImportReport report;
-    for (const TranslationUnit& unit : document.Units) {
-        if (const std::optional<QString> refusal = import.Import(unit))
-            report.Refused.append({ unit.Id, unit.FileLine, *refusal });
-    }
-    report.Changed = import.Changed();
+    const ImportedUnits matched = MatchUnits(document, edits.OriginalLines(), encoding);
+    ImportReport report { matched.Refused, 0 };
+    for (const ImportedValue& value : matched.Values)
+        report.Changed += Write(edits, value) ? 1 : 0;
     return report;
 }

@@ -1,6 +1,7 @@
 #include "tableunits.h"
 
 #include "inifile.h"
+#include "iniline.h"
 #include "rememberedunit.h"
 #include "syncbykey.h"
 #include "translationtable.h"
@@ -34,17 +35,23 @@ void AddUnit(QList<MemoryUnit>& units, const Place& place, QStringView original,
 
 } // namespace
 
+// The sections are followed line by line rather than parsed whole: parsing copies every value,
+// and a save learns from the table beside a value of megabytes.
 QList<MemoryUnit> TranslatedUnits(
     const TranslationTable& table, const LanguagePair& languages, const QString& file)
 {
     QList<MemoryUnit> units;
-    const IniFile ini = ParseIniFile(table.OriginalLines().Lines());
+    QString section;
     const int count = qMin(table.OriginalLines().Count(), table.NewLines().Count());
     for (int index = 0; index < count; ++index) {
         const LinePair pair = table.PairAt(index);
+        const IniLine line = ParseIniLine(pair.Original);
+        if (line.Kind == IniLineKind::Section)
+            section = line.Name.toString();
         if (pair.CountsAsValue() && pair.KeyMatches) {
-            AddUnit(units, PlaceOf(ini, index, pair.Original.left(pair.Split - 1)),
-                pair.OriginalValue(), pair.NewValue(), languages, file);
+            const Place place { line.Kind == IniLineKind::Key ? section : QString(),
+                pair.Original.left(pair.Split - 1) };
+            AddUnit(units, place, pair.OriginalValue(), pair.NewValue(), languages, file);
         }
     }
     return units;
@@ -62,7 +69,7 @@ QList<MemoryUnit> PairedUnits(const QStringList& originalLines, const QStringLis
             continue;
         const QStringView original = originalLines.at(line);
         const QStringView translation = synced.Lines.at(i);
-        const qsizetype split = original.indexOf(u'=') + 1;
+        const qsizetype split = KeyPartLength(original);
         if (split > 0 && translation.left(split) == original.left(split)) {
             AddUnit(units, PlaceOf(ini, line, original.left(split - 1)), original.mid(split),
                 translation.mid(split), languages, file);

@@ -65,7 +65,8 @@ Problems SpellingProblems(
     Problems problems;
     for (const SpellingWord& word : UnknownWords(dictionary, text, ignored, original)) {
         problems.append({ ProblemKind::Spelling,
-            QCoreApplication::translate("Spelling", "Unknown word %1.").arg(Quoted(word.Text)) });
+            QCoreApplication::translate("Spelling", "Unknown word %1.").arg(Quoted(word.Text)),
+            word.Text });
     }
     return problems;
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-IniFile ParseIniFile(const QStringList& lines)
+namespace {
+
+IniFile Parse(const QStringList& lines, bool withValues)
 {
     IniFile parsed;
     parsed.KeyOfLine.fill(-1, lines.size());
@@ -18,13 +20,26 @@ IniFile ParseIniFile(const QStringList& lines)
             parsed.Sections.append({ i, section });
         } else if (ini.Kind == IniLineKind::Key) {
             parsed.KeyOfLine[i] = int(parsed.Keys.size());
-            parsed.Keys.append({ section, ini.Name.toString(), line.mid(ini.Split + 1), i });
+            parsed.Keys.append({ section, ini.Name.toString(),
+                withValues ? line.mid(ini.Split + 1) : QString(), i });
         } else {
             continue;
         }
         parsed.FirstEntry = qMin(parsed.FirstEntry, i);
     }
     return parsed;
+}
+
+} // namespace
+
+IniFile ParseIniFile(const QStringList& lines)
+{
+    return Parse(lines, true);
+}
+
+IniFile ParseIniNames(const QStringList& lines)
+{
+    return Parse(lines, false);
 }
 
 bool IsBlankLine(QStringView line)

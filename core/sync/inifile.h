@@ -19,6 +19,8 @@ struct IniFile {
 };
 
 IniFile ParseIniFile(const QStringList& lines);
+// The same with every value left empty, for what needs only the names: a value may be megabytes.
+IniFile ParseIniNames(const QStringList& lines);
 
 bool IsBlankLine(QStringView line);
 bool HasComment(const QStringList& lines, int end);

@@ -1,10 +1,12 @@
 #include "keyedits.h"
 
+#include "iniline.h"
+
 KeyEdits::KeyEdits(const QStringList& originalLines, const QStringList& translationLines)
     : m_original(originalLines)
     , m_read(translationLines)
-    , m_originalFile(ParseIniFile(originalLines))
-    , m_firstEntry(ParseIniFile(translationLines).FirstEntry)
+    , m_originalFile(ParseIniNames(originalLines))
+    , m_firstEntry(ParseIniNames(translationLines).FirstEntry)
     , m_pairing(PairByKey(originalLines, translationLines))
 {
 }
@@ -27,7 +29,7 @@ void KeyEdits::SetLine(int line, const QString& text)
 void KeyEdits::SetValue(int line, const QString& value)
 {
     const QString current = Line(line);
-    SetLine(line, current.left(current.indexOf(u'=') + 1) + value);
+    SetLine(line, current.left(KeyPartLength(current)) + value);
 }
 
 void KeyEdits::Remove(int line)
@@ -48,7 +50,7 @@ void KeyEdits::Insert(int originalLine, const QString& value)
         || m_pairing.TranslationLine.at(originalLine) >= 0)
         return;
     const QString& line = m_original.at(originalLine);
-    m_inserted.insert(originalLine, line.left(line.indexOf(u'=') + 1) + value);
+    m_inserted.insert(originalLine, line.left(KeyPartLength(line)) + value);
 }
 
 void KeyEdits::TakeBackInsert(int originalLine)

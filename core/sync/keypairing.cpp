@@ -108,8 +108,8 @@ KeyPairing PairByKey(const QStringList& originalLines, const QStringList& transl
         pairing.DuplicateKeys = RepeatedKeys(*keys);
         return pairing;
     }
-    const IniFile original = ParseIniFile(originalLines);
-    const IniFile translation = ParseIniFile(translationLines);
+    const IniFile original = ParseIniNames(originalLines);
+    const IniFile translation = ParseIniNames(translationLines);
     PairSections(pairing, original, translation);
     NameIndex keys(KeyNames(translation.Keys));
     for (const KeyedLine& key : original.Keys) {

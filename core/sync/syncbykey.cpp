@@ -100,7 +100,7 @@ SyncResult SyncByKey(const QStringList& originalLines, const QStringList& transl
                 result.Report.Added.append(original.Keys.at(key));
             continue;
         }
-        Append(result, line.left(line.indexOf(u'=') + 1) + translation.Keys.at(*match).Value, i);
+        Append(result, line.left(KeyPartLength(line)) + translation.Keys.at(*match).Value, i);
         ++result.Report.Kept;
         if (changed.contains(i))
             result.Report.OriginalChanged.append({ original.Keys.at(key), changed.value(i) });

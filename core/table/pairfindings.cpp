@@ -1,5 +1,6 @@
 #include "pairfindings.h"
 
+#include "iniline.h"
 #include "translationtable.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,7 @@ QString KeyDiffersMessage(const TranslationTable& table, int row)
 // The key of a line of the translation as readers see it: "Open" for "  Open = Auf".
 QString OwnKey(const TranslationTable& table, int row)
 {
-    const QString line = table.NewLines().Line(row);
-    return line.left(line.indexOf(u'=')).trimmed();
+    return ParseIniLine(table.NewLines().LineRef(row)).Name.toString();
 }
 
 std::optional<Finding> KeyFinding(const TranslationTable& table, int row, const LinePair& pair)

@@ -1,5 +1,6 @@
 #include "pairrows.h"
 
+#include "iniline.h"
 #include "keyedits.h"
 
 RowKind PairRows::KindOf(int row) const
@@ -82,7 +83,7 @@ EditedLines EditedTranslation(
         case RowKind::MissingKey:
             if (text != originalLines.at(row)) {
                 const QString& original = originalLines.at(row);
-                edits.Insert(row, text.mid(original.indexOf(u'=') + 1));
+                edits.Insert(row, text.mid(KeyPartLength(original)));
             }
             break;
         case RowKind::OriginalOnly:

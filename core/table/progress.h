@@ -21,6 +21,8 @@ struct Progress {
     int DuplicateKeys = 0;
 
     int NotTranslated() const { return Values - Translated; }
+    // A file with no value to translate is all done.
+    double PercentTranslated() const { return Values == 0 ? 100.0 : 100.0 * Translated / Values; }
     bool operator==(const Progress& other) const;
 };
 

@@ -3,6 +3,8 @@
 #include "encodability.h"
 #include "iniline.h"
 
+#include <algorithm>
+
 TranslationTable::TranslationTable(QObject* parent)
     : QObject(parent)
 {
@@ -60,7 +62,7 @@ void TranslationTable::TakeSaved(const QStringList& savedLines)
 
 int TranslationTable::SplitPosition(int index) const
 {
-    return int(m_originalLines.LineRef(index).indexOf(QLatin1Char('='))) + 1;
+    return int(KeyPartLength(m_originalLines.LineRef(index)));
 }
 
 QString TranslationTable::KeyPart(int index) const
@@ -115,11 +117,11 @@ int PastLayoutBlanks(QStringView line, int split)
 
 // A row shown by key holds the translation's own line for the original line's key, spacing and
 // case as the translator wrote them; a line of its own below keeps its key, or is a value whole.
-LinePair PairedByKey(LinePair pair, qsizetype ownSplit)
+LinePair PairedByKey(LinePair pair, qsizetype ownKeyPart)
 {
     pair.SameKey = true;
     if (pair.Row == RowKind::Paired) {
-        pair.HasValues = pair.Split > 0 && ownSplit >= 0;
+        pair.HasValues = pair.Split > 0 && ownKeyPart > 0;
         if (pair.HasValues)
             pair.NewSplit = PastLayoutBlanks(pair.New, pair.NewSplit);
     } else if (pair.Row != RowKind::MissingKey && pair.Row != RowKind::OriginalOnly) {
@@ -156,8 +158,10 @@ QStringView LinePair::ComparedNewValue() const
 
 bool LinePair::NotTranslated() const
 {
+    // A key the translation lacks counts as a value left empty: one whose original is empty
+    // needs nothing, as once its line is inserted.
     if (StillMissing())
-        return true;
+        return ValueNeedsTranslation(ComparedOriginalValue(), {});
     if (!CountsAsValue())
         return false;
     return !SameOnPurpose && ValueNeedsTranslation(ComparedOriginalValue(), ComparedNewValue());
@@ -184,10 +188,10 @@ LinePair TranslationTable::PairAt(int index) const
         pair.HasValues = pair.Split > 0;
         return pair;
     }
-    const qsizetype ownSplit = pair.New.indexOf(QLatin1Char('='));
-    pair.NewSplit = int(ownSplit < 0 ? pair.New.size() : ownSplit + 1);
+    const qsizetype ownKeyPart = KeyPartLength(pair.New);
+    pair.NewSplit = int(ownKeyPart == 0 ? pair.New.size() : ownKeyPart);
     if (m_rows.ByKey())
-        return PairedByKey(pair, ownSplit);
+        return PairedByKey(pair, ownKeyPart);
     if (!bothExist)
         return pair;
     const IniLine original = ParseIniLine(pair.Original);
@@ -195,7 +199,7 @@ LinePair TranslationTable::PairAt(int index) const
     pair.SameKey = (original.Kind == IniLineKind::Key && translated.Kind == IniLineKind::Key
                        && original.Name == translated.Name)
         || (original.Kind == IniLineKind::Comment && translated.Kind != IniLineKind::Key);
-    pair.HasValues = pair.SameKey && pair.Split > 0 && ownSplit >= 0;
+    pair.HasValues = pair.SameKey && pair.Split > 0 && ownKeyPart > 0;
     return pair;
 }
 
@@ -299,6 +303,19 @@ QString TranslationTable::PreviousOriginalValue(int index) const
 bool TranslationTable::NotTranslated(int index) const
 {
     return PairAt(index).NotTranslated();
+}
+
+QList<int> TranslationTable::LinesWithProblemAbout(ProblemKind kind, const QString& word) const
+{
+    QList<int> lines;
+    for (int index = 0; index < m_problems.size(); ++index) {
+        const Problems& problems = m_problems.at(index);
+        if (std::any_of(problems.begin(), problems.end(), [&](const Problem& problem) {
+                return problem.Kind == kind && problem.Word == word;
+            }))
+            lines.append(index);
+    }
+    return lines;
 }
 
 void TranslationTable::SetNotes(const QHash<int, Problems>& notes)

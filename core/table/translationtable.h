@@ -154,6 +154,8 @@ public:
     void SetProblemsOfKind(int index, QStringView line, ProblemKind kind, const Problems& problems);
     // Takes away every problem of `kind`, as when that check is turned off.
     void RemoveProblemsOfKind(ProblemKind kind);
+    // The lines with a problem of `kind` about `word`, to check again once the word is known.
+    QList<int> LinesWithProblemAbout(ProblemKind kind, const QString& word) const;
     // What is worth a look without being wrong (one original translated two ways), by row: said
     // with the findings, never counted as a problem. Rows laid out anew have none.
     void SetNotes(const QHash<int, Problems>& notes);

@@ -1,5 +1,10 @@
 #include "iniline.h"
 
+qsizetype KeyPartLength(QStringView line)
+{
+    return line.indexOf(u'=') + 1;
+}
+
 IniLine ParseIniLine(QStringView line)
 {
     const QStringView text = line.trimmed();

@@ -29,5 +29,9 @@ struct IniLine {
 
 IniLine ParseIniLine(QStringView line);
 
+// The length of a line's key part, its first "=" included: where its value starts. 0 for a line
+// without "=", which has no value. Every split of a line into key part and value is this one.
+qsizetype KeyPartLength(QStringView line);
+
 // A comment line, "; Key=Value" included: readers skip it, so a value in it is no setting.
 bool IsCommentLine(QStringView line);

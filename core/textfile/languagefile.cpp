@@ -27,6 +27,16 @@ LineEnd MostCommon(const std::array<int, 4>& counts)
     return most;
 }
 
+// The text of a line of more than half the file: the decoded text's own buffer, its ends cut off
+// in place, so that a value of megabytes is not copied once more.
+QString TakeLine(QString&& text, qsizetype start, qsizetype size)
+{
+    QString line = std::move(text);
+    line.truncate(start + size);
+    line.remove(0, start);
+    return line;
+}
+
 // ParseLanguageFile, telling too whether any line holds a control character no text holds: the
 // lines are looked through while they are fresh in the cache.
 ReadResult Parse(const QByteArray& bytes, const QByteArray& encoding, bool& holdsControls)
@@ -40,7 +50,7 @@ ReadResult Parse(const QByteArray& bytes, const QByteArray& encoding, bool& hold
                 {} };
         }
     }
-    const DecodedText decoded = chosen ? *chosen : DecodeText(bytes);
+    DecodedText decoded = chosen ? std::move(*chosen) : DecodeText(bytes);
     ReadResult result;
     result.Format.Encoding = decoded.Encoding;
     result.Format.ByteOrderMark = decoded.ByteOrderMark;
@@ -48,10 +58,12 @@ ReadResult Parse(const QByteArray& bytes, const QByteArray& encoding, bool& hold
     auto source = std::make_shared<SourceBytes>();
     source->Bytes = bytes;
 
-    const QString& text = decoded.Text;
+    QString& text = decoded.Text;
     const QChar* const data = text.constData();
     const qsizetype size = text.size();
     std::array<int, 4> counts {};
+    // The one line that may hold more than half the text: its index, start and size.
+    qsizetype dominant = -1, dominantStart = 0, dominantSize = 0;
     // Where the next line feed and carriage return stand, each searched for (many characters at
     // a time) only once the lines have passed the last one found.
     qsizetype lineFeed = -1, carriageReturn = -1;
@@ -79,12 +91,21 @@ ReadResult Parse(const QByteArray& bytes, const QByteArray& encoding, bool& hold
             next = end + (crLf ? 2 : 1);
         }
         holdsControls |= HoldsNeverInText(QStringView(data + start, end - start));
-        result.Lines.append(text.sliced(start, end - start));
+        if (end - start > size / 2) {
+            dominant = result.Lines.size();
+            dominantStart = start;
+            dominantSize = end - start;
+            result.Lines.append(QString());
+        } else {
+            result.Lines.append(text.sliced(start, end - start));
+        }
         result.Format.LineEnds.append(lineEnd);
         ++counts[size_t(lineEnd)];
         start = next;
     }
     result.Format.DefaultLineEnd = MostCommon(counts);
+    if (dominant >= 0)
+        result.Lines[dominant] = TakeLine(std::move(text), dominantStart, dominantSize);
     source->Lines = result.Lines;
     result.Format.Source = std::move(source);
     return result;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A crash loses no edit: the real program, in a real X server, takes an edit and is killed with
 # kill -9; started again on the same file it offers the edit back, and Save writes it. Its lock
-# on the file, left behind by the killed process, is taken over without a question.
+# on the file, left behind by the killed process, is taken over without a question. Text typed
+# and never stored is kept too, a moment after the last key.
 # Usage: recovery.sh QUILLOMAT_BINARY OUTPUT_FOLDER
 set -euo pipefail
 
@@ -46,4 +47,45 @@ saved=$(window_named "Saved!") || fail "no Saved! message"
 xdotool windowactivate --sync "$saved" key Return
 grep -q "Title=Gerettet" "$work/Language.ini.New" || fail "the recovered edit was not saved"
 ! ls "$work"/data/quillomat/recovery/*.json 2>/dev/null || fail "the saved edits are still kept"
-echo "e2e recovery: 1 passed, 0 failed"
+
+# 3. Typed without Enter, then killed: the typing was kept all the same, and comes back.
+xdotool type --delay 20 "Tippen"
+wait_for "the typing to be kept" sh -c "ls '$work'/data/quillomat/recovery/*.json"
+kill -9 "$app"
+wait "$app" 2>/dev/null || true
+start_and_load
+question=$(window_named "Unsaved changes") || fail "the typing was not offered"
+xdotool windowactivate --sync "$question" key Return
+wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Unsaved changes\$'"
+click_twips "$win" $((600 + 500)) $((4200 + 120))
+saved=$(window_named "Saved!") || fail "no Saved! message"
+xdotool windowactivate --sync "$saved" key Return
+grep -q "Tippen" "$work/Language.ini.New" || fail "the typing was not saved"
+
+# 4. A second window opens the pair read-only and takes an edit; both windows are killed. The
+#    next window that holds the pair offers the read-only window's edit.
+first=$app
+"$binary" "$work/Language.ini" >>"$work/app.log" 2>&1 &
+second=$!
+pids+=($second)
+win2=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$second" \
+  --name "^Quillomat  0.1 by Brannock\$" | head -1) || fail "the second window did not appear"
+wait_for "the second frame" sh -c "xprop -id $win2 _NET_FRAME_EXTENTS | grep -q ="
+click_twips "$win2" $((7560 + 500)) $((120 + 120))
+asked=$(window_named "Already open") || fail "the second window did not ask"
+xdotool windowactivate --sync "$asked" key shift+Tab space
+wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Already open\$'"
+xdotool type --delay 20 "Lesend"
+xdotool key Return
+wait_for "the read-only edit to be kept" sh -c "ls '$work'/data/quillomat/recovery/*.read-only"
+kill -9 "$second" "$first"
+wait "$second" "$first" 2>/dev/null || true
+start_and_load
+question=$(window_named "Unsaved changes") || fail "the read-only window's edit was not offered"
+xdotool windowactivate --sync "$question" key Return
+wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Unsaved changes\$'"
+click_twips "$win" $((600 + 500)) $((4200 + 120))
+saved=$(window_named "Saved!") || fail "no Saved! message"
+xdotool windowactivate --sync "$saved" key Return
+grep -q "Title=Lesend" "$work/Language.ini.New" || fail "the read-only window's edit was not saved"
+echo "e2e recovery: 3 passed, 0 failed"

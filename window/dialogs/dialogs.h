@@ -29,6 +29,11 @@ public:
     virtual std::optional<QString> AskOpenFile(QWidget* owner, const QString& startPath) = 0;
     // A file to save to, or nothing when the user cancels.
     virtual std::optional<QString> AskSaveFile(QWidget* owner, const QString& startPath) = 0;
+    // A file for translation tools (XLIFF or PO) to write the pair into, or nothing when the user
+    // cancels.
+    virtual std::optional<QString> AskExportFile(QWidget* owner, const QString& startPath) = 0;
+    // An XLIFF or PO file to take translations from, or nothing when the user cancels.
+    virtual std::optional<QString> AskImportFile(QWidget* owner, const QString& startPath) = 0;
     // The encoding chosen, or nothing when the user cancels.
     virtual std::optional<QByteArray> ChooseEncoding(
         QWidget* owner, const QList<EncodingChoice>& choices, const QByteArray& current)

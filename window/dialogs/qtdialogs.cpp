@@ -6,22 +6,45 @@
 
 #include <QFileDialog>
 
-std::optional<QString> QtDialogs::AskOpenFile(QWidget* owner, const QString& startPath)
+namespace {
+
+// An empty path is a dialog cancelled.
+std::optional<QString> Picked(const QString& path)
 {
-    const QString path = QFileDialog::getOpenFileName(owner, QObject::tr("Open a language file"),
-        startPath, QObject::tr("Language files (*.ini *.lng *.txt);;All files (*)"));
     if (path.isEmpty())
         return std::nullopt;
     return path;
 }
 
+QString InterchangeFilter()
+{
+    return QObject::tr("XLIFF 1.2 (*.xlf *.xliff);;gettext PO (*.po);;All files (*)");
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::AskOpenFile(QWidget* owner, const QString& startPath)
+{
+    return Picked(QFileDialog::getOpenFileName(owner, QObject::tr("Open a language file"),
+        startPath, QObject::tr("Language files (*.ini *.lng *.txt);;All files (*)")));
+}
+
 std::optional<QString> QtDialogs::AskSaveFile(QWidget* owner, const QString& startPath)
 {
-    const QString path = QFileDialog::getSaveFileName(owner, QObject::tr("Save the translation as"),
-        startPath, QObject::tr("Language files (*.ini *.lng *.txt *.New);;All files (*)"));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return Picked(QFileDialog::getSaveFileName(owner, QObject::tr("Save the translation as"),
+        startPath, QObject::tr("Language files (*.ini *.lng *.txt *.New);;All files (*)")));
+}
+
+std::optional<QString> QtDialogs::AskExportFile(QWidget* owner, const QString& startPath)
+{
+    return Picked(QFileDialog::getSaveFileName(
+        owner, QObject::tr("Export for translation"), startPath, InterchangeFilter()));
+}
+
+std::optional<QString> QtDialogs::AskImportFile(QWidget* owner, const QString& startPath)
+{
+    return Picked(QFileDialog::getOpenFileName(
+        owner, QObject::tr("Import translations"), startPath, InterchangeFilter()));
 }
 
 std::optional<QByteArray> QtDialogs::ChooseEncoding(

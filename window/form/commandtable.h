@@ -15,7 +15,8 @@ enum class CommandScope {
 struct CommandRow {
     const char* Text;
     QKeySequence Shortcut;
-    void (Form1::*Handler)();
+    // Declared inside Form1, so a row reaches the handler groups the window owns.
+    void (*Handler)(Form1&);
     bool NeedsPair;
     bool InListMenus;
     CommandScope Scope;

@@ -1,10 +1,19 @@
 #include "form1.h"
 
+#include "findcommands.h"
+#include "foldercommands.h"
+#include "glossarycommands.h"
+#include "interchangecommands.h"
 #include "markerdelegate.h"
 #include "messagebox.h"
+#include "pairsaving.h"
+#include "pairwatch.h"
+#include "recoverykeeper.h"
+#include "synccommands.h"
 #include "translationspelling.h"
 #include "twips.h"
 #include "windowglossary.h"
+#include "zoomcommand.h"
 
 #include <QAction>
 #include <QFile>
@@ -103,6 +112,15 @@ Form1::Form1(Program& program, Dialogs& messages)
     , m_messages(messages)
     , m_spelling(new TranslationSpelling(m_table, Text3, Text4, this))
     , m_glossary(new WindowGlossary(m_table, this))
+    , m_pairWatch(std::make_unique<PairWatch>(*this))
+    , m_recovery(std::make_unique<RecoveryKeeper>(*this))
+    , m_saving(std::make_unique<PairSaving>(*this))
+    , m_sync(std::make_unique<SyncCommands>(*this))
+    , m_find(std::make_unique<FindCommands>(*this))
+    , m_zoom(std::make_unique<ZoomCommand>(*this))
+    , m_glossaryCommands(std::make_unique<GlossaryCommands>(*this))
+    , m_folder(std::make_unique<FolderCommands>(*this))
+    , m_interchange(std::make_unique<InterchangeCommands>(*this))
 {
     Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
@@ -214,7 +232,7 @@ void Form1::ConnectEvents()
     connect(&Text4, &TextBox::LostFocus, this, &Form1::Text4_LostFocus);
     connect(&Text4, &TextBox::KeyDown, this, &Form1::Text4_KeyDown);
     connect(&Text4, &TextBox::KeyPress, this, &Form1::Text4_KeyPress);
-    connect(&SaveBtn, &Button::Click, this, &Form1::SaveBtn_Click);
+    connect(&SaveBtn, &Button::Click, this, [this] { m_saving->SaveBtn_Click(); });
     connect(&Command6, &Button::Click, this, &Form1::Command6_Click);
     connect(&List1, &ListBox::MenuRequested, this,
         [this](int index, const QPoint& at) { ShowListMenu(List1, index, at); });
@@ -231,23 +249,33 @@ void Form1::ConnectEvents()
         &m_table, &TranslationTable::ProgressChanged, &m_notesDelay, qOverload<>(&QTimer::start));
     connect(&m_notesDelay, &QTimer::timeout, this, &Form1::FindNotes);
     connect(&m_memory, &WindowMemory::SuggestionsFound, this, &Form1::ShowSuggestionsFound);
-    connect(m_glossary, &WindowGlossary::TermsFound, this, &Form1::ShowTermsFound);
+    connect(m_glossary, &WindowGlossary::TermsFound, this,
+        [this] { m_glossaryCommands->ShowTermsFound(); });
     connect(&m_memory, &WindowMemory::PairRead, this, &Form1::TakePairMemory);
-    connect(&m_guard.Watch, &FileWatch::Changed, this, &Form1::PairChangedOnDisk);
+    connect(&m_guard.Watch, &FileWatch::Changed, this,
+        [this](const QString& path, const FileStamp& now) {
+            m_pairWatch->PairChangedOnDisk(path, now);
+        });
     // Unsaved edits are kept at every step on the undo stack, and within a second of the last key.
-    connect(&m_undo, &QUndoStack::indexChanged, this, &Form1::KeepUnsavedEdits);
+    connect(&m_undo, &QUndoStack::indexChanged, this, [this] { m_recovery->KeepUnsavedEdits(); });
     m_guard.RecoveryDelay.setSingleShot(true);
     m_guard.RecoveryDelay.setInterval(1000);
     connect(&Text4, &TextBox::KeyPress, &m_guard.RecoveryDelay, qOverload<>(&QTimer::start));
-    connect(&m_guard.RecoveryDelay, &QTimer::timeout, this, &Form1::KeepUnsavedEdits);
+    connect(
+        &m_guard.RecoveryDelay, &QTimer::timeout, this, [this] { m_recovery->KeepUnsavedEdits(); });
     connect(m_spelling, &TranslationSpelling::NoteChanged, this, &Form1::ShowProgress);
     for (TextBox* box : { &Text3, &Text4 }) {
         connect(box, &TextBox::ContextMenu, this,
-            [this](int, QMenu& menu) { AddGlossaryMenuEntry(menu); });
+            [this](int, QMenu& menu) { m_glossaryCommands->AddGlossaryMenuEntry(menu); });
     }
 }
 
 int Form1::Message(const QString& prompt, int code, const QString& title)
 {
     return m_messages.Show(this, prompt, code, title);
+}
+
+FindDialog* Form1::Finder() const
+{
+    return m_find->Finder();
 }

@@ -15,21 +15,29 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
+#include <memory>
 
+class FindCommands;
 class FindDialog;
-struct PutBack;
-struct SyncResult;
-struct UnsavedEdits;
+class FolderCommands;
+class GlossaryCommands;
+class InterchangeCommands;
+class PairSaving;
+class PairWatch;
 class QAction;
 class QMenu;
 class Program;
 class SuggestionsWindow;
+class RecoveryKeeper;
+class SyncCommands;
 class TranslationSpelling;
 class WindowGlossary;
+class ZoomCommand;
 
-// The program's one window. Its controls keep the names the handlers use; each group of handlers
-// lives in a file of its own, named after them; the commands beyond the design are rows of one
-// table (commandtable.cpp).
+// The program's one window. Its controls keep the names the handlers use; the design's events,
+// the entry shown and the pair's loading are its own, and each further group of handlers is a
+// class of its own in the room of its job, which Form1 owns and lets reach its controls and
+// state; the commands beyond the design are rows of one table (commandtable.cpp).
 class Form1 : public Form {
     Q_OBJECT
 public:
@@ -65,6 +73,16 @@ public:
     Label StatusLine;
 
 private:
+    friend class FindCommands;
+    friend class FolderCommands;
+    friend class GlossaryCommands;
+    friend class InterchangeCommands;
+    friend class PairSaving;
+    friend class PairWatch;
+    friend class RecoveryKeeper;
+    friend class SyncCommands;
+    friend class ZoomCommand;
+
     static const QColor Grey;
 
     void BuildDesign();
@@ -82,10 +100,6 @@ private:
     void ShowLoadFailure(const QString& path, const QString& reason);
     void ShowFormats();
     void ReopenWithEncoding();
-    void SyncWithOriginal();
-    void SyncWithPreviousOriginal();
-    void ApplySync(const SyncResult& synced);
-    void ShowChangedOriginals();
     void OpenTranslation();
     bool ConfirmSwitchPair();
     std::optional<QString> PickFileForPair(const QString& startPath);
@@ -107,21 +121,7 @@ private:
 
     static const QList<CommandRow>& Commands();
     void AddCommands();
-    void GoToEntry(int index);
-    void GoToFound(int (*find)(const TranslationTable&, int, bool), bool forward);
-    void NextToDo();
-    void PreviousToDo();
-    void NextProblem();
-    void PreviousProblem();
-    void ZoomEntry();
-    void ZoomAccepted(const QString& translation);
     void ShowListMenu(ListBox& list, int index, const QPoint& at);
-    void ShowFind();
-    void FindNext();
-    void FindPrevious();
-    void FindFromDialog(bool forward);
-    void GoToLineOrKey();
-    void SaveShortcut();
     void CopyOriginalValue();
     void DropEdit();
     void Undo();
@@ -142,8 +142,6 @@ private:
     QString MemoryStatus() const;
     void ShowSuggestions();
     void UseSuggestion(int index);
-    // A suggestion by its place in the list, for the command table's rows.
-    template <int Index> void UseSuggestionAt() { UseSuggestion(Index); }
     void DeleteSuggestion(int index);
     class TranslationMemory* OpenMemoryOrSay();
     void FillFromMemory();
@@ -156,38 +154,12 @@ private:
     void ChooseLanguages();
     QString LanguageStatus() const;
 
-    void PrepareGlossary();
-    void ShowShownTerms();
-    void ShowTermsFound();
-    void UseTerm(int index);
-    // A term of the shown line by its place, for the command table's rows.
-    template <int Index> void UseTermAt() { UseTerm(Index); }
-    void AddGlossaryMenuEntry(QMenu& menu);
-    void AddToGlossary();
-
-    void SaveBtn_Click();
-    void TakeSavedLines(const QStringList& savedLines);
-    bool ConfirmConversion();
-    void SaveAs();
-    void OfferSaveAs(const QString& path, const QString& reason);
     void Command6_Click();
     void Form_QueryClose(bool& cancel);
     bool ConfirmExit();
     void EndProgram();
 
-    // Other programs' changes, one window per pair, and unsaved edits kept for a crash.
-    bool TakePair(const QString& newPath);
-    void TakePairBack();
-    void WatchPair();
-    void PairChangedOnDisk(const QString& path, const FileStamp& now);
-    void ReloadPair();
-    bool MayOverwrite(const QString& path);
     void ShowNotice(const QString& notice);
-    void KeepUnsavedEdits();
-    void OfferRecovery();
-    void OfferRecoveryFrom(const QString& recovery);
-    bool ConfirmRecovery(const UnsavedEdits& kept, const PutBack& putBack);
-    void DiscardUnsavedEdits();
 
     Program& m_program;
     Dialogs& m_messages;
@@ -195,7 +167,6 @@ private:
     FileFormat m_originalFormat;
     // The commands that need a loaded pair.
     QList<QAction*> m_pairCommands;
-    QPointer<FindDialog> m_findDialog;
     // Stored changes of lines, undone one at a time.
     QUndoStack m_undo;
     // Lookups in the background, marks and fills for the pair.
@@ -220,4 +191,14 @@ private:
     QString m_chosenTranslation;
     TranslationSpelling* m_spelling;
     WindowGlossary* m_glossary;
+
+    std::unique_ptr<PairWatch> m_pairWatch;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
+    std::unique_ptr<PairSaving> m_saving;
+    std::unique_ptr<SyncCommands> m_sync;
+    std::unique_ptr<FindCommands> m_find;
+    std::unique_ptr<ZoomCommand> m_zoom;
+    std::unique_ptr<GlossaryCommands> m_glossaryCommands;
+    std::unique_ptr<FolderCommands> m_folder;
+    std::unique_ptr<InterchangeCommands> m_interchange;
 };

@@ -1,3 +1,4 @@
+#include "foldercommands.h"
 #include "form1.h"
 #include "languagefile.h"
 #include "program.h"
@@ -23,6 +24,7 @@ void Form1::Form_Load()
     }
     Text2.SetText(TranslationPathFor(Text1.Text()));
     SetHeight(1110);
+    m_folder->ShowFolderOfArguments();
 }
 
 // Language.ini beside the program, as designed, where the program's folder holds one or may take

@@ -1,6 +1,8 @@
 #include "form1.h"
 #include "translationspelling.h"
 
+#include <QLabel>
+
 void Form1::ShowProgress()
 {
     QStringList parts = DescribeProgress(m_table.CurrentProgress())
@@ -11,5 +13,15 @@ void Form1::ShowProgress()
         parts.append(LanguageStatus());
     if (!m_spelling->Note().isEmpty())
         parts.append(m_spelling->Note());
-    StatusLine.SetText(parts.join(QStringLiteral(" \u00B7 ")) + MemoryStatus());
+    // The whole line in the tooltip; what the band has room for in the band.
+    const QString said = parts.join(QStringLiteral(" \u00B7 ")) + MemoryStatus();
+    StatusLine.SetToolTip(said);
+    const QLabel* band = StatusLine.Widget();
+    StatusLine.SetText(band->fontMetrics().elidedText(said, Qt::ElideRight, band->width()));
+}
+
+void Form1::ShowNotice(const QString& notice)
+{
+    m_notice = notice;
+    ShowProgress();
 }

@@ -1,3 +1,5 @@
+#include "glossarycommands.h"
+
 #include "form1.h"
 #include "glossary.h"
 #include "suggestionswindow.h"
@@ -5,52 +7,58 @@
 
 #include <QMenu>
 
+GlossaryCommands::GlossaryCommands(Form1& form)
+    : m_form(form)
+{
+}
+
 // The terms of the pair's languages, read with the pair; a translation of no known language is
 // held to no terms, as `check --glossary` holds it to none.
-void Form1::PrepareGlossary()
+void GlossaryCommands::PrepareGlossary()
 {
     GlossaryTerms terms;
     QString failure;
-    const LanguagePair& languages = m_memory.Languages();
-    TranslationMemory* memory = languages.Target.isEmpty() ? nullptr : m_memory.Open(failure);
+    const LanguagePair& languages = m_form.m_memory.Languages();
+    TranslationMemory* memory
+        = languages.Target.isEmpty() ? nullptr : m_form.m_memory.Open(failure);
     if (memory)
         terms = Glossary(*memory).Terms(languages);
-    m_glossary->Begin(terms, languages);
+    m_form.m_glossary->Begin(terms, languages);
 }
 
-void Form1::ShowShownTerms()
+void GlossaryCommands::ShowShownTerms()
 {
-    m_glossary->Show(Text3.Text());
+    m_form.m_glossary->Show(m_form.Text3.Text());
 }
 
-void Form1::ShowTermsFound()
+void GlossaryCommands::ShowTermsFound()
 {
-    if (m_suggestionsWindow)
-        m_suggestionsWindow->ShowTerms(m_glossary->Shown());
+    if (m_form.m_suggestionsWindow)
+        m_form.m_suggestionsWindow->ShowTerms(m_form.m_glossary->Shown());
 }
 
 // At the caret, or over the part of the value the user selected; the value stays. The whole
 // value, selected as the box took the focus, is no such part. The box's own undo takes it back.
-void Form1::UseTerm(int index)
+void GlossaryCommands::UseTerm(int index)
 {
-    const QList<FoundTerm>& shown = m_glossary->Shown();
-    if (index >= shown.size() || !Text4.Enabled() || Text4.Locked())
+    const QList<FoundTerm>& shown = m_form.m_glossary->Shown();
+    if (index >= shown.size() || !m_form.Text4.Enabled() || m_form.Text4.Locked())
         return;
     const std::optional<QString> translation = WindowGlossary::TranslationToUse(shown.at(index));
     if (!translation)
         return;
-    TextRange at = Text4.Selection();
-    if (at.Length > 0 && at.Length == Text4.Text().size())
+    TextRange at = m_form.Text4.Selection();
+    if (at.Length > 0 && at.Length == m_form.Text4.Text().size())
         at = { at.Start + at.Length, 0 };
-    Text4.ReplaceRange(at, *translation);
+    m_form.Text4.ReplaceRange(at, *translation);
 }
 
-void Form1::AddGlossaryMenuEntry(QMenu& menu)
+void GlossaryCommands::AddGlossaryMenuEntry(QMenu& menu)
 {
-    if (!Text4.Enabled())
+    if (!m_form.Text4.Enabled())
         return;
-    connect(menu.addAction(tr("Add to glossary\u2026")), &QAction::triggered, this,
-        &Form1::AddToGlossary);
+    QObject::connect(menu.addAction(tr("Add to glossary\u2026")), &QAction::triggered, &m_form,
+        [this] { AddToGlossary(); });
 }
 
 // 1. The selection of the original value is the term, the selection of the translation its
@@ -58,22 +66,23 @@ void Form1::AddGlossaryMenuEntry(QMenu& menu)
 // 2. The user confirms or corrects both and may add a note.
 // 3. Stored in the glossary of the pair's languages, kept with its memory.
 // 4. The shown line's terms and every line's findings follow the glossary as it now is.
-void Form1::AddToGlossary()
+void GlossaryCommands::AddToGlossary()
 {
-    const LanguagePair& languages = m_memory.Languages();
+    const LanguagePair& languages = m_form.m_memory.Languages();
     if (languages.Target.isEmpty()) {
-        Message(tr("The translation's language is unknown: pick it in \u201CLanguages of this "
-                   "pair\u2026\u201D first, so that the term holds for it."),
+        m_form.Message(
+            tr("The translation's language is unknown: pick it in \u201CLanguages of this "
+               "pair\u2026\u201D first, so that the term holds for it."),
             MessageBox::Exclamation, tr("Glossary"));
         return;
     }
-    const GlossaryTerm proposed { Text3.LastSelectedText().trimmed(),
-        Text4.LastSelectedText().trimmed(), {}, TermKind::Preferred, languages.Source,
+    const GlossaryTerm proposed { m_form.Text3.LastSelectedText().trimmed(),
+        m_form.Text4.LastSelectedText().trimmed(), {}, TermKind::Preferred, languages.Source,
         languages.Target };
-    const std::optional<GlossaryTerm> term = m_messages.EditTerm(this, proposed);
+    const std::optional<GlossaryTerm> term = m_form.m_messages.EditTerm(&m_form, proposed);
     if (!term)
         return;
-    TranslationMemory* memory = OpenMemoryOrSay();
+    TranslationMemory* memory = m_form.OpenMemoryOrSay();
     if (!memory)
         return;
     Glossary glossary(*memory);
@@ -81,7 +90,7 @@ void Form1::AddToGlossary()
     if (!failed)
         failed = glossary.Add({ *term });
     if (failed) {
-        Message(*failed, MessageBox::Critical, tr("Glossary"));
+        m_form.Message(*failed, MessageBox::Critical, tr("Glossary"));
         return;
     }
     PrepareGlossary();

@@ -1,5 +1,6 @@
 #include "consistency.h"
 #include "form1.h"
+#include "glossarycommands.h"
 #include "memoryfill.h"
 #include "rememberedunit.h"
 #include "suggestiondeletion.h"
@@ -28,7 +29,7 @@ void Form1::TakePairMemory(
 void Form1::LookUpShownEntry()
 {
     m_memory.LookUp(Text3.Text());
-    ShowShownTerms();
+    m_glossaryCommands->ShowShownTerms();
 }
 
 void Form1::ShowSuggestionsFound()
@@ -51,7 +52,8 @@ void Form1::ShowSuggestions()
     if (!m_suggestionsWindow) {
         m_suggestionsWindow = new SuggestionsWindow(this);
         connect(m_suggestionsWindow, &SuggestionsWindow::Chosen, this, &Form1::UseSuggestion);
-        connect(m_suggestionsWindow, &SuggestionsWindow::TermChosen, this, &Form1::UseTerm);
+        connect(m_suggestionsWindow, &SuggestionsWindow::TermChosen, this,
+            [this](int index) { m_glossaryCommands->UseTerm(index); });
         connect(
             m_suggestionsWindow, &SuggestionsWindow::DeleteAsked, this, &Form1::DeleteSuggestion);
         connect(&m_suggestionsWindow->Deletions(), &QUndoStack::indexChanged, this,

@@ -1,7 +1,10 @@
 #include "form1.h"
 #include "loadpair.h"
 #include "messagebox.h"
+#include "pairwatch.h"
 #include "prompt.h"
+#include "recoverykeeper.h"
+#include "synccommands.h"
 #include "translationspelling.h"
 
 #include <QAction>
@@ -26,7 +29,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     // The new pair is locked, and the edits of the pair shown are no longer kept, before the
     // lists change.
     const bool keeping = std::exchange(m_guard.KeepingEdits, false);
-    if (!TakePair(Text2.Text())) {
+    if (!m_pairWatch->TakePair(Text2.Text())) {
         m_guard.KeepingEdits = keeping;
         return false;
     }
@@ -34,7 +37,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
         MissingTranslation::CopiesOriginal, encoding, PairLayout::ByKey);
     if (!loaded.Ok()) {
         m_guard.KeepingEdits = keeping;
-        TakePairBack();
+        m_pairWatch->TakePairBack();
         const LoadFailure& failure = loaded.Failures.first();
         if (failure.Missing) {
             Message(Prompt({ QStringLiteral("File not found:"), failure.Path }),
@@ -48,11 +51,11 @@ bool Form1::LoadFiles(const QByteArray& encoding)
     m_guard.TranslationPath = Text2.Text();
     m_guard.Original = loaded.OriginalStamp;
     m_guard.Translation = loaded.TranslationStamp;
-    WatchPair();
+    m_pairWatch->WatchPair();
     m_notice.clear();
     m_originalFormat = loaded.OriginalFormat;
     PrepareMemory(Text1.Text(), Text2.Text());
-    ShowChangedOriginals();
+    m_sync->ShowChangedOriginals();
     ShowFormats();
     m_savedLines = m_table.NewLines().Lines();
     m_undo.clear();
@@ -84,7 +87,7 @@ bool Form1::LoadFiles(const QByteArray& encoding)
                     Text1.Text() }),
             MessageBox::Exclamation, tr("Empty file"));
     }
-    OfferRecovery();
+    m_recovery->OfferRecovery();
     return true;
 }
 

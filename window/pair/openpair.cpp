@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "languagefile.h"
+#include "pairsaving.h"
 #include "prompt.h"
 
 // Ctrl+O and Ctrl+Shift+O work at any time. With a pair loaded, the new pair is loaded at once, and
@@ -14,7 +15,7 @@ bool Form1::ConfirmSwitchPair()
                                            "file?") }),
         MessageBox::SaveDiscardCancel | MessageBox::Exclamation, tr("Open"));
     if (answer == MessageBox::Save)
-        SaveBtn_Click();
+        m_saving->SaveBtn_Click();
     return (answer == MessageBox::Save && m_undo.isClean()) || answer == MessageBox::Discard;
 }
 

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "glossarycommands.h"
 #include "pairsettings.h"
 #include "translationspelling.h"
 
@@ -42,7 +43,7 @@ void Form1::ChooseLanguages()
     settings.SetOriginalLanguage(chosen->value(0));
     settings.SetTranslationLanguage(chosen->value(1));
     m_memory.SetPair(m_memory.Pair(), PairLanguages(Text1.Text(), Text2.Text()));
-    PrepareGlossary();
+    m_glossaryCommands->PrepareGlossary();
     m_spelling->FollowPairLanguages();
     LookUpShownEntry();
     ShowProgress();

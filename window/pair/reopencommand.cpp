@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "languagefile.h"
 #include "prompt.h"
+#include "recoverykeeper.h"
 
 // Reads both files again in an encoding the user chooses, for a file whose encoding was guessed
 // wrong. Unsaved edits would be lost, so the user is asked first.
@@ -18,7 +19,7 @@ void Form1::ReopenWithEncoding()
         = m_messages.ChooseEncoding(this, EncodingChoices(), m_table.NewFormat().Encoding);
     if (!chosen || chosen->isEmpty())
         return;
-    DiscardUnsavedEdits();
+    m_recovery->DiscardUnsavedEdits();
     LoadFiles(*chosen);
 }
 

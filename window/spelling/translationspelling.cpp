@@ -274,15 +274,8 @@ void TranslationSpelling::IgnoreInFile(const QString& word)
 
 void TranslationSpelling::RecheckLinesWith(const QString& word)
 {
-    const QString named = Quoted(word);
-    const int count = m_table.NewLines().Count();
-    for (int index = 0; index < count; ++index) {
-        const Problems& problems = m_table.ProblemsOf(index);
-        if (std::any_of(problems.begin(), problems.end(), [&named](const Problem& problem) {
-                return problem.Kind == ProblemKind::Spelling && problem.Message.contains(named);
-            }))
-            CheckLineNow(index);
-    }
+    for (const int index : m_table.LinesWithProblemAbout(ProblemKind::Spelling, word))
+        CheckLineNow(index);
     UnderlineEdit();
 }
 

@@ -5,12 +5,14 @@
 #include <QAbstractItemView>
 #include <QHelpEvent>
 
-void ShortLineDelegate::initStyleOption(
-    QStyleOptionViewItem* option, const QModelIndex& index) const
+// Cut before the base class looks through the text for line breaks: on a line of megabytes that
+// look costs as much as a copy, at every repaint and every size asked for.
+QString ShortLineDelegate::displayText(const QVariant& value, const QLocale& locale) const
 {
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (option->text.size() > MaxShownLength)
-        option->text = option->text.left(MaxShownLength - 1) + QChar(0x2026);
+    const QString text = value.toString();
+    if (text.size() <= MaxShownLength)
+        return QStyledItemDelegate::displayText(value, locale);
+    return QStyledItemDelegate::displayText(text.left(MaxShownLength - 1), locale) + QChar(0x2026);
 }
 
 bool ShortLineDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

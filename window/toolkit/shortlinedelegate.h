@@ -15,8 +15,9 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
 
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+
 protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     // What the tooltip of a line says beneath the line; nothing by default.
     virtual QString NoteOf(const QModelIndex& index) const;
 };

@@ -1,3 +1,5 @@
+#include "recoverykeeper.h"
+
 #include "entrychecks.h"
 #include "form1.h"
 #include "linesreplaced.h"
@@ -6,85 +8,93 @@
 
 #include <QLocale>
 
+RecoveryKeeper::RecoveryKeeper(Form1& form)
+    : m_form(form)
+{
+}
+
 // The rows that differ from the saved ones, and an edit still in Text4, go to the recovery file of
 // the pair, each by its section and key: at every change of a line, and a moment after the last
 // key.
-void Form1::KeepUnsavedEdits()
+void RecoveryKeeper::KeepUnsavedEdits()
 {
-    m_guard.RecoveryDelay.stop();
-    if (!m_guard.KeepingEdits)
+    m_form.m_guard.RecoveryDelay.stop();
+    if (!m_form.m_guard.KeepingEdits)
         return;
-    QStringList rows = m_table.NewLines().Lines();
-    if (m_shownEntry >= 0 && m_shownEntry < rows.size() && Text4.Text() != m_shownValue) {
-        if (const std::optional<QString> line = m_table.CommittedLine(m_shownEntry, Text4.Text()))
-            rows[m_shownEntry] = *line;
+    QStringList rows = m_form.m_table.NewLines().Lines();
+    if (m_form.m_shownEntry >= 0 && m_form.m_shownEntry < rows.size()
+        && m_form.Text4.Text() != m_form.m_shownValue) {
+        if (const std::optional<QString> line
+            = m_form.m_table.CommittedLine(m_form.m_shownEntry, m_form.Text4.Text()))
+            rows[m_form.m_shownEntry] = *line;
     }
     UnsavedEdits edits;
     edits.Time = QDateTime::currentDateTime();
     edits.LineCount = rows.size();
-    edits.Original = m_guard.Original;
-    edits.Translation = m_guard.Translation;
-    edits.Values = UnsavedValuesOf(m_table, m_savedLines, rows);
+    edits.Original = m_form.m_guard.Original;
+    edits.Translation = m_form.m_guard.Translation;
+    edits.Values = UnsavedValuesOf(m_form.m_table, m_form.m_savedLines, rows);
     if (edits.IsEmpty()) {
-        RemoveRecovery(m_guard.RecoveryFile);
+        RemoveRecovery(m_form.m_guard.RecoveryFile);
         return;
     }
-    const QString error = WriteRecovery(m_guard.RecoveryFile, edits);
+    const QString error = WriteRecovery(m_form.m_guard.RecoveryFile, edits);
     if (!error.isEmpty())
-        ShowNotice(tr("Unsaved changes cannot be kept for a crash: %1").arg(error));
+        m_form.ShowNotice(tr("Unsaved changes cannot be kept for a crash: %1").arg(error));
 }
 
 // Edits that a crash or a kill left unsaved are offered back when the pair is next loaded, each
 // found again by its key wherever the lines stand now. A window that opened the pair read-only
 // keeps its edits apart, for the next window that holds the pair to offer; a second load of the
 // same pair drops its edits, as Load always did.
-void Form1::OfferRecovery()
+void RecoveryKeeper::OfferRecovery()
 {
-    const QString recovery = RecoveryPath(Text1.Text(), Text2.Text());
+    const QString recovery = RecoveryPath(m_form.Text1.Text(), m_form.Text2.Text());
     const QString readOnlyRecovery = recovery + QStringLiteral(".read-only");
-    const QString own = m_guard.ReadOnly ? readOnlyRecovery : recovery;
-    if (own == m_guard.RecoveryFile)
+    const QString own = m_form.m_guard.ReadOnly ? readOnlyRecovery : recovery;
+    if (own == m_form.m_guard.RecoveryFile)
         DiscardUnsavedEdits();
-    m_guard.RecoveryFile = own;
-    m_guard.KeepingEdits = true;
-    if (m_guard.ReadOnly)
+    m_form.m_guard.RecoveryFile = own;
+    m_form.m_guard.KeepingEdits = true;
+    if (m_form.m_guard.ReadOnly)
         return;
     OfferRecoveryFrom(recovery);
     OfferRecoveryFrom(readOnlyRecovery);
 }
 
 // Once offered, the edits are this window's to keep, or dropped.
-void Form1::OfferRecoveryFrom(const QString& recovery)
+void RecoveryKeeper::OfferRecoveryFrom(const QString& recovery)
 {
     const std::optional<UnsavedEdits> kept = ReadRecovery(recovery);
     if (!kept)
         return;
-    const PutBack putBack = PutBackValues(m_table,
-        kept->Values.isEmpty() ? ValuesOfLineEdits(m_table.Rows().ReadLines, *kept) : kept->Values);
+    const PutBack putBack = PutBackValues(m_form.m_table,
+        kept->Values.isEmpty() ? ValuesOfLineEdits(m_form.m_table.Rows().ReadLines, *kept)
+                               : kept->Values);
     const bool bringBack = !putBack.Rows.isEmpty() && ConfirmRecovery(*kept, putBack);
     RemoveRecovery(recovery);
     if (!bringBack)
         return;
-    QStringList rows = m_table.NewLines().Lines();
+    QStringList rows = m_form.m_table.NewLines().Lines();
     for (auto row = putBack.Rows.cbegin(); row != putBack.Rows.cend(); ++row)
         rows[row.key()] = row.value();
-    m_undo.push(new LinesReplaced(
-        m_table, rows, m_table.NewFormat(), tr("Bring back unsaved changes"), m_table.Rows()));
-    List2.SetSelected(List1.Selected());
-    ShowEntry(List1.Selected());
+    m_form.m_undo.push(new LinesReplaced(m_form.m_table, rows, m_form.m_table.NewFormat(),
+        tr("Bring back unsaved changes"), m_form.m_table.Rows()));
+    m_form.List2.SetSelected(m_form.List1.Selected());
+    m_form.ShowEntry(m_form.List1.Selected());
 }
 
 // Says how many values come back, and, where another program changed a file since, which keys keep
 // what that program wrote.
-bool Form1::ConfirmRecovery(const UnsavedEdits& kept, const PutBack& putBack)
+bool RecoveryKeeper::ConfirmRecovery(const UnsavedEdits& kept, const PutBack& putBack)
 {
     const int count = int(putBack.Rows.size());
     const QString lines = count == 1 ? tr("1 line") : tr("%1 lines").arg(count);
     QStringList prompt { tr("Changes to %1 of this translation, made at %2, were never saved: "
                             "the program ended before.")
                              .arg(lines, QLocale().toString(kept.Time, QLocale::ShortFormat)) };
-    if (!kept.Translation.SameContent(m_guard.Translation)
-        || !kept.Original.SameContent(m_guard.Original)) {
+    if (!kept.Translation.SameContent(m_form.m_guard.Translation)
+        || !kept.Original.SameContent(m_form.m_guard.Original)) {
         prompt << tr("The files have changed since.");
     }
     if (!putBack.ChangedElsewhere.isEmpty()) {
@@ -95,14 +105,14 @@ bool Form1::ConfirmRecovery(const UnsavedEdits& kept, const PutBack& putBack)
                       .arg(keys.join(QStringLiteral(", ")));
     }
     prompt << tr("Bring the changes back?");
-    return m_messages.Choose(this, Prompt(prompt), MessageBox::Exclamation, tr("Unsaved changes"),
-               { tr("Bring them back"), tr("Discard them") }, 0)
+    return m_form.m_messages.Choose(&m_form, Prompt(prompt), MessageBox::Exclamation,
+               tr("Unsaved changes"), { tr("Bring them back"), tr("Discard them") }, 0)
         == 0;
 }
 
 // Unsaved edits the user chose to drop, or saved, need no keeping.
-void Form1::DiscardUnsavedEdits()
+void RecoveryKeeper::DiscardUnsavedEdits()
 {
-    m_guard.RecoveryDelay.stop();
-    RemoveRecovery(m_guard.RecoveryFile);
+    m_form.m_guard.RecoveryDelay.stop();
+    RemoveRecovery(m_form.m_guard.RecoveryFile);
 }
