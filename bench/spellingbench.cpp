@@ -84,15 +84,17 @@ void WaitForSpelling(Form1& form)
         qFatal("the spelling of the file was not checked");
 }
 
-// The generated file under a section that names its language; a name that is no language leaves
-// the spelling off.
+// The generated file under a section that names its language, `lines` lines in all; a name that
+// is no language leaves the spelling off.
 QByteArray DeclaredFile(int lines, const QByteArray& language)
 {
     return "[Language]\r\nLanguageName=" + language + "\r\n"
-        + GeneratedLanguageFile(lines, QStringLiteral("UTF-8"));
+        + GeneratedLanguageFile(lines - 2, QStringLiteral("UTF-8"));
 }
 
-// One key typed into Text4 and taken back, with the spelling of a German file on or off.
+// One key typed into Text4 and taken back, with the spelling of a German file on or off; each
+// key as the window handles it, with what it leaves for the event loop (the paint, the spelling
+// of the edit box).
 void BM_TypeInText4(benchmark::State& state)
 {
     FormFixture fixture;
@@ -103,7 +105,9 @@ void BM_TypeInText4(benchmark::State& state)
     QLineEdit* box = form.Text4.Widget();
     for (auto _ : state) {
         QTest::keyClick(box, Qt::Key_E);
+        QCoreApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
     }
 }
 

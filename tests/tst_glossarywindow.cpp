@@ -134,16 +134,16 @@ void GlossaryWindowTest::suggestionsWindowShowsTheTermsOfTheLine()
                       u"            never Akte"_qs });
 
     fixture.Key(form.Text4.Widget(), Qt::Key_Down);
-    QCOMPARE(Items(window->TermList()),
+    QTRY_COMPARE(Items(window->TermList()),
         (QStringList { u"Ctrl+Shift+1   save \u2192 speichern"_qs,
             u"Ctrl+Shift+2   file \u2192 Datei; not \u201CAkte\u201D\n            never Akte"_qs }));
     fixture.Key(form.Text4.Widget(), Qt::Key_Down);
-    QCOMPARE(Items(window->TermList()),
+    QTRY_COMPARE(Items(window->TermList()),
         QStringList { u"Ctrl+Shift+1   Close \u2192 Close (as it is)"_qs });
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);
     fixture.Key(form.Text4.Widget(), Qt::Key_Up);
-    QCOMPARE(Items(window->TermList()), QStringList { "No glossary terms in this line." });
+    QTRY_COMPARE(Items(window->TermList()), QStringList { "No glossary terms in this line." });
 }
 
 // The shown line is "Open the files", not translated yet, in Text4 whole and selected as the box

@@ -62,6 +62,14 @@ void KeyPairingTest::pairs_data()
         << QStringList { "[A]", "Item=One", "Item=Two" }
         << QStringList { "[A]", "Item=Eins", "Item=Zwei" } << Lines { 0, 1, 2 } << true << Lines {}
         << Lines {} << Lines { 2 };
+    QTest::newRow("keys repeated in other case in both line up")
+        << QStringList { "[A]", "Open=Open", "open=open", "[a]", "OPEN=OPEN" }
+        << QStringList { "[A]", "Open=Auf", "open=auf", "[a]", "OPEN=AUF" }
+        << Lines { 0, 1, 2, 3, 4 } << true << Lines {} << Lines {} << Lines { 2, 4 };
+    QTest::newRow("a key beyond ASCII repeated in other case in both")
+        << QStringList { "[A]", "Äpfel=Apples", "ÄPFEL=APPLES", "Ärger=Anger" }
+        << QStringList { "[A]", "Äpfel=Äpfel", "ÄPFEL=ÄPFEL", "Ärger=Ärger" }
+        << Lines { 0, 1, 2, 3 } << true << Lines {} << Lines {} << Lines { 2 };
     QTest::newRow("Key = Value spacing pairs with Key=Value")
         << QStringList { "[A]", "Open=Open" } << QStringList { "[ A ]", "  Open = Öffnen" }
         << Lines { 0, 1 } << true << Lines {} << Lines {} << Lines {};

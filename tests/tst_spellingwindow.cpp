@@ -107,22 +107,22 @@ void TestSpellingWindow::underlinesUnknownWordsAsTheUserTypes()
     QCOMPARE(form.Text4.Underlined(), QList<TextRange>());
 
     fixture.Type(form.Text4.Widget(), QStringLiteral("Die &Dattei"));
-    QCOMPARE(form.Text4.Underlined(), (QList<TextRange> { { 5, 6 } }));
+    QTRY_COMPARE(form.Text4.Underlined(), (QList<TextRange> { { 5, 6 } }));
     QCOMPARE(form.Text4.Text(), QStringLiteral("Die &Dattei"));
     QCOMPARE(form.List2.Line(2), QStringLiteral("Open=Die Datei öffnen")); // typing commits nothing
 
     fixture.Type(form.Text4.Widget(), QStringLiteral(" %s"));
-    QCOMPARE(form.Text4.Underlined(), (QList<TextRange> { { 5, 6 } }));
+    QTRY_COMPARE(form.Text4.Underlined(), (QList<TextRange> { { 5, 6 } }));
     fixture.Key(form.Text4.Widget(), Qt::Key_Home);
     fixture.Key(form.Text4.Widget(), Qt::Key_Delete);
-    QCOMPARE(form.Text4.Underlined(), (QList<TextRange> { { 0, 2 }, { 4, 6 } }));
+    QTRY_COMPARE(form.Text4.Underlined(), (QList<TextRange> { { 0, 2 }, { 4, 6 } }));
     form.Text4.Undo();
     QCOMPARE(form.Text4.Text(), QStringLiteral("Die &Dattei %s"));
 
     // A word of the original value ("Open the file") is kept on purpose.
     fixture.Key(form.Text4.Widget(), Qt::Key_End);
     fixture.Type(form.Text4.Widget(), QStringLiteral(" file"));
-    QCOMPARE(form.Text4.Underlined(), (QList<TextRange> { { 5, 6 } }));
+    QTRY_COMPARE(form.Text4.Underlined(), (QList<TextRange> { { 5, 6 } }));
 }
 
 void TestSpellingWindow::committedLineIsCheckedAtOnce()
@@ -159,7 +159,7 @@ void TestSpellingWindow::suggestionReplacesTheWordUndoably()
     ActionNamed(*menu, QStringLiteral("Datei"))->trigger();
 
     QCOMPARE(form.Text4.Text(), QStringLiteral("Die Datei öffnen"));
-    QCOMPARE(form.Text4.Underlined(), QList<TextRange>());
+    QTRY_COMPARE(form.Text4.Underlined(), QList<TextRange>());
     form.Text4.Undo();
     QCOMPARE(form.Text4.Text(), QStringLiteral("Die Dattei öffnen"));
 

@@ -42,6 +42,10 @@ MarkupDialect MarkupDialectOf(const QString& fileName, const QStringList& lines)
         return MarkupDialect::Installer;
     bool breaksLines = false;
     for (const QString& line : lines) {
+        // Both forms start with a percent sign; most lines hold none, and the regular expressions
+        // run over every value were a tenth of a Load.
+        if (!line.contains(u'%'))
+            continue;
         const QStringView value = ValueOf(line);
         if (HoldsPrintfConversion(value))
             return MarkupDialect::General;

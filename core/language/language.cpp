@@ -60,9 +60,13 @@ QString DecodeCharacterEscapes(QString value)
 // The value of the first line "key=value", the key in any case and blanks around both.
 QString DeclaredValue(const QStringList& lines, QLatin1String key)
 {
+    const QChar first = QChar(key.front()).toCaseFolded();
     for (const QString& line : lines) {
         const QStringView trimmed = QStringView(line).trimmed();
-        if (!trimmed.startsWith(key, Qt::CaseInsensitive))
+        // Every language file is looked through at each Load: most lines are told apart by
+        // their first letter alone.
+        if (trimmed.isEmpty() || trimmed.front().toCaseFolded() != first
+            || !trimmed.startsWith(key, Qt::CaseInsensitive))
             continue;
         const QStringView rest = trimmed.mid(key.size()).trimmed();
         if (rest.startsWith(QLatin1Char('=')))

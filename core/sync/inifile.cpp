@@ -2,6 +2,8 @@
 
 #include "iniline.h"
 
+#include <algorithm>
+
 namespace {
 
 IniFile Parse(const QStringList& lines, bool withValues)
@@ -57,7 +59,63 @@ NameIndex::Name Folded(const NameIndex::Name& name)
     return { name.first.toCaseFolded(), name.second.toCaseFolded() };
 }
 
+// A hash of a name folded as Folded folds it (FNV-1a over its UTF-16 units). Most names are
+// ASCII, whose folding is its lower case: those are hashed as they are read, since folding every
+// key of a file cost more than pairing it.
+quint64 FoldedHash(QStringView name, quint64 hash)
+{
+    const auto add = [&hash](char16_t unit) { hash = (hash ^ unit) * 0x100000001b3ULL; };
+    for (const QChar character : name) {
+        if (character.unicode() >= 0x80) {
+            for (const QChar folded : name.toString().toCaseFolded())
+                add(folded.unicode());
+            return hash;
+        }
+    }
+    for (const QChar character : name) {
+        const char16_t unit = character.unicode();
+        add(unit >= u'A' && unit <= u'Z' ? char16_t(unit - u'A' + u'a') : unit);
+    }
+    return hash;
+}
+
 } // namespace
+
+QVector<int> RepeatedKeys(const QList<KeyLineName>& keys)
+{
+    // Sorted by the hash of their names, keys of one name stand together, in their order.
+    QVector<std::pair<quint64, int>> byName;
+    byName.reserve(keys.size());
+    constexpr quint64 Basis = 0xcbf29ce484222325ULL;
+    for (int i = 0; i < keys.size(); ++i) {
+        // The section and the key apart: "[a]b=" is not "[ab]=".
+        const quint64 section = FoldedHash(keys.at(i).Section, Basis);
+        byName.append({ FoldedHash(keys.at(i).Key, (section ^ 0xffff) * 0x100000001b3ULL), i });
+    }
+    std::sort(byName.begin(), byName.end());
+    const auto folded = [&keys](int index) {
+        return Folded({ keys.at(index).Section.toString(), keys.at(index).Key.toString() });
+    };
+    QVector<int> repeated;
+    for (qsizetype first = 0; first < byName.size();) {
+        qsizetype end = first + 1;
+        while (end < byName.size() && byName.at(end).first == byName.at(first).first)
+            ++end;
+        // Names of one hash are nearly always one name; each is compared with those before it.
+        for (qsizetype later = first + 1; later < end; ++later) {
+            const int index = byName.at(later).second;
+            const bool repeats = std::any_of(byName.cbegin() + first, byName.cbegin() + later,
+                [&](const std::pair<quint64, int>& earlier) {
+                    return folded(earlier.second) == folded(index);
+                });
+            if (repeats)
+                repeated.append(keys.at(index).Line);
+        }
+        first = end;
+    }
+    std::sort(repeated.begin(), repeated.end());
+    return repeated;
+}
 
 NameIndex::NameIndex(const QList<Name>& names)
     : m_taken(names.size(), false)

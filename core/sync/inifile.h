@@ -42,5 +42,17 @@ private:
     QVector<bool> m_taken;
 };
 
+// A key line's section and key, seen in its line: files are paired without a copy of their keys.
+struct KeyLineName {
+    QStringView Section;
+    QStringView Key;
+    // 0-based index of the line in its file.
+    int Line = 0;
+};
+
+// The lines of keys that an earlier key of the same section names again, without regard to case:
+// readers take only the first.
+QVector<int> RepeatedKeys(const QList<KeyLineName>& keys);
+
 QList<NameIndex::Name> KeyNames(const QList<KeyedLine>& keys);
 NameIndex::Name KeyName(const KeyedLine& key);

@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -44,48 +46,70 @@ void FindUnpairedKeys(KeyPairing& pairing, const IniFile& original, const IniFil
     QSet<NameIndex::Name> originalNames;
     for (const KeyedLine& key : original.Keys)
         originalNames.insert(Folded(key));
-    QSet<NameIndex::Name> seen;
+    QList<KeyLineName> translationKeys;
+    for (const KeyedLine& key : translation.Keys)
+        translationKeys.append({ key.Section, key.Key, key.Line });
+    pairing.DuplicateKeys = RepeatedKeys(translationKeys);
+    const QSet<int> repeated(pairing.DuplicateKeys.cbegin(), pairing.DuplicateKeys.cend());
     for (const KeyedLine& key : translation.Keys) {
-        const NameIndex::Name name = Folded(key);
-        if (seen.contains(name))
-            pairing.DuplicateKeys.append(key.Line);
-        else if (!originalNames.contains(name))
+        if (!repeated.contains(key.Line) && !originalNames.contains(Folded(key)))
             pairing.ObsoleteKeys.append(key.Line);
-        seen.insert(name);
     }
 }
 
-// Each key at its own index, written the same in both files: a key in other case or other
-// section pairs by key, where the translation's own spelling of it is kept.
-bool KeysAtTheirIndex(
-    const KeyPairing& pairing, const IniFile& original, const IniFile& translation)
+// The translation's key lines when each stands where the original's does: as many lines in both
+// files, and on each line the same key in the same section, written the same, or no key in either.
+// That is the common case of a translation made from its original, told without indexing a name.
+std::optional<QList<KeyLineName>> KeysOnTheSameLines(
+    const QStringList& originalLines, const QStringList& translationLines)
 {
-    const auto atIndex = [](const QVector<int>& other) {
-        return [&other](const KeyedLine& key) { return other.at(key.Line) == key.Line; };
-    };
-    QHash<int, const KeyedLine*> translationKeyAt;
-    for (const KeyedLine& key : translation.Keys)
-        translationKeyAt.insert(key.Line, &key);
-    const auto sameName = [&translationKeyAt](const KeyedLine& key) {
-        const KeyedLine* own = translationKeyAt.value(key.Line);
-        return own && own->Key == key.Key && own->Section == key.Section;
-    };
-    return std::all_of(
-               original.Keys.cbegin(), original.Keys.cend(), atIndex(pairing.TranslationLine))
-        && std::all_of(
-            translation.Keys.cbegin(), translation.Keys.cend(), atIndex(pairing.OriginalLine))
-        && std::all_of(original.Keys.cbegin(), original.Keys.cend(), sameName);
+    if (originalLines.size() != translationLines.size())
+        return std::nullopt;
+    QList<KeyLineName> keys;
+    QStringView originalSection;
+    QStringView translationSection;
+    for (int line = 0; line < originalLines.size(); ++line) {
+        const IniLine original = ParseIniLine(originalLines.at(line));
+        const IniLine translation = ParseIniLine(translationLines.at(line));
+        if (original.Kind == IniLineKind::Section)
+            originalSection = original.Name;
+        if (translation.Kind == IniLineKind::Section)
+            translationSection = translation.Name;
+        if ((original.Kind == IniLineKind::Key) != (translation.Kind == IniLineKind::Key))
+            return std::nullopt;
+        if (translation.Kind != IniLineKind::Key)
+            continue;
+        if (original.Name != translation.Name || originalSection != translationSection)
+            return std::nullopt;
+        keys.append({ translationSection, translation.Name, line });
+    }
+    return keys;
+}
+
+void PairEachLineWithItself(KeyPairing& pairing)
+{
+    pairing.LinesUp = true;
+    std::iota(pairing.TranslationLine.begin(), pairing.TranslationLine.end(), 0);
+    std::iota(pairing.OriginalLine.begin(), pairing.OriginalLine.end(), 0);
 }
 
 } // namespace
 
 KeyPairing PairByKey(const QStringList& originalLines, const QStringList& translationLines)
 {
-    const IniFile original = ParseIniNames(originalLines);
-    const IniFile translation = ParseIniNames(translationLines);
     KeyPairing pairing;
     pairing.TranslationLine.fill(-1, originalLines.size());
     pairing.OriginalLine.fill(-1, translationLines.size());
+    // Keys that all stand where the original's do pair each line with its own; any other
+    // translation pairs by key and never lines up.
+    if (const std::optional<QList<KeyLineName>> keys
+        = KeysOnTheSameLines(originalLines, translationLines)) {
+        PairEachLineWithItself(pairing);
+        pairing.DuplicateKeys = RepeatedKeys(*keys);
+        return pairing;
+    }
+    const IniFile original = ParseIniNames(originalLines);
+    const IniFile translation = ParseIniNames(translationLines);
     PairSections(pairing, original, translation);
     NameIndex keys(KeyNames(translation.Keys));
     for (const KeyedLine& key : original.Keys) {
@@ -93,11 +117,5 @@ KeyPairing PairByKey(const QStringList& originalLines, const QStringList& transl
             Pair(pairing, key.Line, translation.Keys.at(*match).Line);
     }
     FindUnpairedKeys(pairing, original, translation);
-    pairing.LinesUp = originalLines.size() == translationLines.size()
-        && KeysAtTheirIndex(pairing, original, translation);
-    if (pairing.LinesUp) {
-        std::iota(pairing.TranslationLine.begin(), pairing.TranslationLine.end(), 0);
-        std::iota(pairing.OriginalLine.begin(), pairing.OriginalLine.end(), 0);
-    }
     return pairing;
 }

@@ -24,9 +24,12 @@ LoadResult Load(TranslationTable& table, const QString& originalPath, const QStr
     MissingTranslation missing, const QByteArray& encoding, PairLayout layout)
 {
     LoadResult result;
-    const std::optional<ReadResult> original
-        = ReadPairFile(originalPath, encoding, result.Failures);
+    std::optional<ReadResult> original = ReadPairFile(originalPath, encoding, result.Failures);
     const bool copy = missing == MissingTranslation::CopiesOriginal && !FileExists(newPath);
+    // Only the translation's bytes are written back. The original's go before the translation is
+    // read, so that a Load never holds both files' bytes beside both files' lines.
+    if (original && !copy)
+        original->Format.Source.reset();
     const std::optional<ReadResult> translation
         = copy ? original : ReadPairFile(newPath, encoding, result.Failures);
     if (!original || !translation)

@@ -249,6 +249,9 @@ void Form1::ConnectEvents()
         &m_table, &TranslationTable::ProgressChanged, &m_notesDelay, qOverload<>(&QTimer::start));
     connect(&m_notesDelay, &QTimer::timeout, this, &Form1::FindNotes);
     connect(&m_memory, &WindowMemory::SuggestionsFound, this, &Form1::ShowSuggestionsFound);
+    connect(m_glossary, &WindowGlossary::TermsFound, this,
+        [this] { m_glossaryCommands->ShowTermsFound(); });
+    connect(&m_memory, &WindowMemory::PairRead, this, &Form1::TakePairMemory);
     connect(&m_guard.Watch, &FileWatch::Changed, this,
         [this](const QString& path, const FileStamp& now) {
             m_pairWatch->PairChangedOnDisk(path, now);

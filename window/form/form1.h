@@ -135,6 +135,8 @@ private:
     void FindNotes();
 
     void PrepareMemory(const QString& originalPath, const QString& translationPath);
+    void TakePairMemory(
+        const QSet<QPair<QString, QString>>& sameOnPurpose, const GlossaryTerms& terms);
     void LookUpShownEntry();
     void ShowSuggestionsFound();
     QString MemoryStatus() const;

@@ -29,6 +29,10 @@ void GlossaryCommands::PrepareGlossary()
 void GlossaryCommands::ShowShownTerms()
 {
     m_form.m_glossary->Show(m_form.Text3.Text());
+}
+
+void GlossaryCommands::ShowTermsFound()
+{
     if (m_form.m_suggestionsWindow)
         m_form.m_suggestionsWindow->ShowTerms(m_form.m_glossary->Shown());
 }

@@ -14,6 +14,8 @@ public:
 
     void PrepareGlossary();
     void ShowShownTerms();
+    // The shown line's terms, once found, in the Suggestions window.
+    void ShowTermsFound();
     void UseTerm(int index);
     void AddGlossaryMenuEntry(QMenu& menu);
 

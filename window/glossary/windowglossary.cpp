@@ -7,6 +7,8 @@ namespace {
 
 // Lines checked on one turn of the event loop: a few milliseconds with the dictionaries' stems.
 constexpr int LinesPerBatch = 200;
+// As long as the memory waits before it looks a line up.
+constexpr int PauseBeforeMatching = 50;
 
 } // namespace
 
@@ -16,6 +18,9 @@ WindowGlossary::WindowGlossary(TranslationTable& table, QObject* parent)
 {
     m_pass.setInterval(0);
     connect(&m_pass, &QTimer::timeout, this, &WindowGlossary::CheckNextLines);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(PauseBeforeMatching);
+    connect(&m_pause, &QTimer::timeout, this, &WindowGlossary::FindShownTerms);
     // The table finds a changed line's problems again, ours among them; they come back here.
     connect(&m_table.NewLines(), &LineList::dataChanged, this,
         [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
@@ -28,8 +33,14 @@ WindowGlossary::WindowGlossary(TranslationTable& table, QObject* parent)
 
 WindowGlossary::~WindowGlossary() = default;
 
+void WindowGlossary::Await()
+{
+    m_awaiting = true;
+}
+
 void WindowGlossary::Begin(const GlossaryTerms& terms, const LanguagePair& languages)
 {
+    m_awaiting = false;
     m_terms = terms;
     m_languages = languages;
     m_glossary.reset();
@@ -49,8 +60,23 @@ GlossaryMatcher* WindowGlossary::Matcher()
 
 void WindowGlossary::Show(const QString& original)
 {
+    m_original = original;
+    m_pause.start();
+}
+
+const QList<FoundTerm>& WindowGlossary::Shown()
+{
+    if (m_pause.isActive())
+        FindShownTerms();
+    return m_shown;
+}
+
+void WindowGlossary::FindShownTerms()
+{
+    m_pause.stop();
     GlossaryMatcher* matcher = Matcher();
-    m_shown = matcher ? matcher->TermsIn(original) : QList<FoundTerm>();
+    m_shown = matcher ? matcher->TermsIn(m_original) : QList<FoundTerm>();
+    emit TermsFound();
 }
 
 std::optional<QString> WindowGlossary::TranslationToUse(const FoundTerm& term)

@@ -8,15 +8,20 @@
 #include "tableunits.h"
 #include "windowglossary.h"
 
-// The pair just loaded: its languages for lookups, its same-on-purpose marks for the progress,
-// the glossary of its languages.
+// The pair just loaded: its languages for lookups at once; its same-on-purpose marks for the
+// progress and the glossary of its languages when the memory's thread has read them.
 void Form1::PrepareMemory(const QString& originalPath, const QString& translationPath)
 {
     m_memory.SetPair(PairName(translationPath), PairLanguages(originalPath, translationPath));
-    QString failure;
-    if (TranslationMemory* memory = m_memory.Open(failure))
-        m_table.SetSameOnPurpose(memory->SameOnPurpose(m_memory.Pair()));
-    m_glossaryCommands->PrepareGlossary();
+    m_glossary->Await();
+    m_memory.ReadPair();
+}
+
+void Form1::TakePairMemory(
+    const QSet<QPair<QString, QString>>& sameOnPurpose, const GlossaryTerms& terms)
+{
+    m_table.SetSameOnPurpose(sameOnPurpose);
+    m_glossary->Begin(terms, m_memory.Languages());
 }
 
 // Looks the shown original value up in the background, the suggestions coming when found; its

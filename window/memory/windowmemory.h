@@ -1,11 +1,13 @@
 #pragma once
 
+#include "glossaryterm.h"
 #include "memorylocation.h"
 #include "memoryunit.h"
 #include "translationmemory.h"
 
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -30,7 +32,12 @@ public:
     const QString& Pair() const { return m_pair; }
     const LanguagePair& Languages() const { return m_languages; }
 
+    // Asks for the text's suggestions a moment later: moving on before then (a held Down key)
+    // asks only for the line moved to.
     void LookUp(const QString& text);
+    // Reads the pair's same-on-purpose marks and the glossary terms of its languages on the
+    // memory's thread: a Load is painted without waiting for the database. PairRead brings them.
+    void ReadPair();
     // The suggestions for the text looked up last, once they are found.
     const Suggestions& Found() const { return m_found; }
     void Remember(const QList<MemoryUnit>& units);
@@ -41,8 +48,10 @@ public:
 
 signals:
     void SuggestionsFound();
+    void PairRead(const QSet<QPair<QString, QString>>& sameOnPurpose, const GlossaryTerms& terms);
 
 private:
+    void Ask();
     void Delivered(quint64 request, const Suggestions& found);
 
     QThread m_thread;
@@ -52,4 +61,6 @@ private:
     QString m_pair;
     LanguagePair m_languages;
     Suggestions m_found;
+    QTimer m_pause;
+    QString m_asked;
 };

@@ -18,9 +18,14 @@ std::pair<LanguagePick, LanguagePick> Form1::LanguagePicks(
 // files.
 LanguagePair Form1::PairLanguages(const QString& originalPath, const QString& translationPath) const
 {
+    // DetectLanguage's order, over what the files were found to tell: each file's lines are
+    // looked through once a Load.
+    const auto chosen = [](const LanguagePick& pick) {
+        const Language picked = LanguageFromCode(pick.Picked);
+        return picked.isKnown() ? picked.Code : pick.Told.Code;
+    };
     const auto [original, translation] = LanguagePicks(originalPath, translationPath);
-    return { DetectLanguage(originalPath, m_table.OriginalLines().Lines(), original.Picked).Code,
-        DetectLanguage(translationPath, m_table.Rows().ReadLines, translation.Picked).Code };
+    return { chosen(original), chosen(translation) };
 }
 
 // 1. Shows what the files tell and what was picked before.

@@ -38,7 +38,10 @@ TranslationSpelling::TranslationSpelling(
     , m_original(original)
     , m_edit(edit)
 {
-    connect(&m_edit, &TextBox::TextChanged, this, &TranslationSpelling::UnderlineEdit);
+    m_underlineLater.setSingleShot(true);
+    m_underlineLater.setInterval(0);
+    connect(&m_edit, &TextBox::TextChanged, &m_underlineLater, qOverload<>(&QTimer::start));
+    connect(&m_underlineLater, &QTimer::timeout, this, &TranslationSpelling::UnderlineEdit);
     connect(&m_edit, &TextBox::ContextMenu, this, &TranslationSpelling::AddMenuEntries);
     connect(&m_background, &BackgroundSpelling::DictionaryReady, this,
         &TranslationSpelling::TakeDictionary);
@@ -186,6 +189,7 @@ void TranslationSpelling::TakeDictionary(std::shared_ptr<Dictionary> dictionary)
 // value is not underlined.
 void TranslationSpelling::UnderlineEdit()
 {
+    m_underlineLater.stop();
     const QString text = m_edit.Text();
     if (!m_dictionary || m_edit.Locked() || text == m_original.Text()) {
         m_edit.SetUnderlined({});

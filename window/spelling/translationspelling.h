@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -69,4 +70,7 @@ private:
     QSet<QString> m_ignored;
     QString m_note;
     bool m_running = false;
+    // The edit box is spelled when the event loop comes back, after the key that changed it: the
+    // key waits for no dictionary, and keys that come in one go are spelled once.
+    QTimer m_underlineLater;
 };
