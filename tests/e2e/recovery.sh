@@ -22,6 +22,21 @@ start_and_load() {
   click_twips "$win" $((7560 + 500)) $((120 + 120))
 }
 
+# Started again, the window offers the kept edits: Enter brings them back, and Save writes the
+# line EXPECTED (a pattern). WHAT names the edits in a failure.
+bring_back_and_save() {
+  local expected=$1 what=$2
+  start_and_load
+  question=$(window_named "Unsaved changes") || fail "$what was not offered"
+  [ -z "${3:-}" ] || import -window root "$3"
+  xdotool windowactivate --sync "$question" key Return
+  wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Unsaved changes\$'"
+  click_twips "$win" $((600 + 500)) $((4200 + 120))
+  saved=$(window_named "Saved!") || fail "no Saved! message"
+  xdotool windowactivate --sync "$saved" key Return
+  grep -q "$expected" "$work/Language.ini.New" || fail "$what was not saved"
+}
+
 start_x_session
 export XDG_DATA_HOME="$work/data"
 printf '[Main]\r\n; Comment line\r\nTitle=Hello\r\nOpen=Open\r\n' >"$work/Language.ini"
@@ -37,30 +52,16 @@ wait "$app" 2>/dev/null || true
 [ ! -e "$work/Language.ini.New" ] || fail "the killed program saved"
 
 # 2. Started again: the edit is offered back; Enter takes it; Save writes it.
-start_and_load
-question=$(window_named "Unsaved changes") || fail "the kept edit was not offered"
-import -window root "$out/2-offered.png"
-xdotool windowactivate --sync "$question" key Return
-wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Unsaved changes\$'"
-click_twips "$win" $((600 + 500)) $((4200 + 120))
-saved=$(window_named "Saved!") || fail "no Saved! message"
-xdotool windowactivate --sync "$saved" key Return
-grep -q "Title=Gerettet" "$work/Language.ini.New" || fail "the recovered edit was not saved"
+bring_back_and_save "Title=Gerettet" "the kept edit" "$out/2-offered.png"
 ! ls "$work"/data/quillomat/recovery/*.json 2>/dev/null || fail "the saved edits are still kept"
 
 # 3. Typed without Enter, then killed: the typing was kept all the same, and comes back.
+xdotool windowactivate --sync "$win"
 xdotool type --delay 20 "Tippen"
 wait_for "the typing to be kept" sh -c "ls '$work'/data/quillomat/recovery/*.json"
 kill -9 "$app"
 wait "$app" 2>/dev/null || true
-start_and_load
-question=$(window_named "Unsaved changes") || fail "the typing was not offered"
-xdotool windowactivate --sync "$question" key Return
-wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Unsaved changes\$'"
-click_twips "$win" $((600 + 500)) $((4200 + 120))
-saved=$(window_named "Saved!") || fail "no Saved! message"
-xdotool windowactivate --sync "$saved" key Return
-grep -q "Tippen" "$work/Language.ini.New" || fail "the typing was not saved"
+bring_back_and_save "Tippen" "the typing"
 
 # 4. A second window opens the pair read-only and takes an edit; both windows are killed. The
 #    next window that holds the pair offers the read-only window's edit.
@@ -75,17 +76,11 @@ click_twips "$win2" $((7560 + 500)) $((120 + 120))
 asked=$(window_named "Already open") || fail "the second window did not ask"
 xdotool windowactivate --sync "$asked" key shift+Tab space
 wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Already open\$'"
+xdotool windowactivate --sync "$win2"
 xdotool type --delay 20 "Lesend"
 xdotool key Return
 wait_for "the read-only edit to be kept" sh -c "ls '$work'/data/quillomat/recovery/*.read-only"
 kill -9 "$second" "$first"
 wait "$second" "$first" 2>/dev/null || true
-start_and_load
-question=$(window_named "Unsaved changes") || fail "the read-only window's edit was not offered"
-xdotool windowactivate --sync "$question" key Return
-wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Unsaved changes\$'"
-click_twips "$win" $((600 + 500)) $((4200 + 120))
-saved=$(window_named "Saved!") || fail "no Saved! message"
-xdotool windowactivate --sync "$saved" key Return
-grep -q "Title=Lesend" "$work/Language.ini.New" || fail "the read-only window's edit was not saved"
+bring_back_and_save "Title=Lesend" "the read-only window's edit"
 echo "e2e recovery: 3 passed, 0 failed"
