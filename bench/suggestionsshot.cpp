@@ -1,6 +1,7 @@
-// Renders the window beside its Suggestions window, offscreen, into a PNG for the README:
-// suggestionsshot OUTPUT.png
+// Renders the window beside its Suggestions window, memory matches and glossary terms, offscreen,
+// into a PNG for the README: suggestionsshot OUTPUT.png
 #include "formfixture.h"
+#include "glossary.h"
 #include "quietoffscreen.h"
 #include "suggestionswindow.h"
 #include "translationmemory.h"
@@ -28,6 +29,14 @@ int main(int argc, char** argv)
         memory.Add({ unit("Open the selected files", "Die ausgewählten Dateien öffnen"),
             unit("Open the file", "Datei öffnen"),
             unit("Open the selected folder", "Den ausgewählten Ordner öffnen") });
+        Glossary glossary(memory);
+        glossary.Open();
+        const QString en = QStringLiteral("en"), de = QStringLiteral("de");
+        glossary.Add({ { QStringLiteral("file"), QStringLiteral("Datei"),
+                           QStringLiteral("never Akte"), TermKind::Preferred, en, de },
+            { QStringLiteral("select"), QStringLiteral("auswählen"), {}, TermKind::Preferred, en,
+                de },
+            { QStringLiteral("file"), QStringLiteral("Akte"), {}, TermKind::Forbidden, en, de } });
     }
     Form1& form = fixture.StartLoaded(
         "[Main]\r\nTitle=Image Viewer\r\nOpenFiles=Open the selected file\r\nSave=Save\r\n"
@@ -43,6 +52,8 @@ int main(int argc, char** argv)
     fixture.Key(form.Text4.Widget(), Qt::Key_M, Qt::ControlModifier);
     auto* suggestions = form.findChild<SuggestionsWindow*>();
     QTest::qWaitFor([&] { return suggestions->List()->count() > 1; }, 10000);
+    // The terms follow a moment after the matches.
+    QTest::qWait(500);
     const QPixmap window = form.grab();
     const QPixmap beside = suggestions->grab();
     QPixmap shot(window.width() + beside.width() + 24, qMax(window.height(), beside.height()) + 16);
