@@ -116,10 +116,11 @@ void Form::setVisible(bool visible)
 
 bool Form::event(QEvent* event)
 {
-    // The window manager tells the frame only after the window is mapped; the outer height is
-    // then set again with the real frame.
+    // The window manager tells the frame only after the window is mapped, and a busy program may
+    // learn it only after a resize; the outer height is then set again with the real frame.
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Move || event->type() == QEvent::Show)
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show
+        || event->type() == QEvent::Resize)
         ApplyHeight();
     return handled;
 }
