@@ -13,11 +13,24 @@ rm -f "$out"/*.png
 source "$(dirname "$0")/xsession.sh"
 open_work_folder
 
+# The main window of process PID, once it shows. Windows of killed processes may still be going
+# away meanwhile, which makes a single search fail now and then: it is asked again.
+window_of() {
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "^Quillomat  0.1 by Brannock\$" \
+      2>/dev/null | head -1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 start_and_load() {
   "$binary" "$work/Language.ini" >>"$work/app.log" 2>&1 &
   app=$!
   pids+=($app)
-  win=$(window_named "Quillomat  0.1 by Brannock") || fail "the main window did not appear"
+  win=$(window_of "$app") || fail "the main window did not appear"
   wait_for "the frame" sh -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q ="
   click_twips "$win" $((7560 + 500)) $((120 + 120))
 }
@@ -69,8 +82,7 @@ first=$app
 "$binary" "$work/Language.ini" >>"$work/app.log" 2>&1 &
 second=$!
 pids+=($second)
-win2=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$second" \
-  --name "^Quillomat  0.1 by Brannock\$" | head -1) || fail "the second window did not appear"
+win2=$(window_of "$second") || fail "the second window did not appear"
 wait_for "the second frame" sh -c "xprop -id $win2 _NET_FRAME_EXTENTS | grep -q ="
 click_twips "$win2" $((7560 + 500)) $((120 + 120))
 asked=$(window_named "Already open") || fail "the second window did not ask"

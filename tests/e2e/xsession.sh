@@ -24,8 +24,16 @@ fail() {
   exit 1
 }
 
+# The first shown window of that title, within 60 s. A window going away while xdotool walks the
+# tree makes one search fail now and then: it is asked again.
 window_named() {
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  local id
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # Clicks at a point given in twips inside the window's client area.
