@@ -79,16 +79,12 @@ bring_back_and_save "Tippen" "the typing"
 # 4. A second window opens the pair read-only and takes an edit; both windows are killed. The
 #    next window that holds the pair offers the read-only window's edit.
 first=$app
-"$binary" "$work/Language.ini" >>"$work/app.log" 2>&1 &
-second=$!
-pids+=($second)
-win2=$(window_of "$second") || fail "the second window did not appear"
-wait_for "the second frame" sh -c "xprop -id $win2 _NET_FRAME_EXTENTS | grep -q ="
-click_twips "$win2" $((7560 + 500)) $((120 + 120))
+start_and_load
+second=$app
 asked=$(window_named "Already open") || fail "the second window did not ask"
 xdotool windowactivate --sync "$asked" key shift+Tab space
 wait_for "the question to close" sh -c "! xdotool search --onlyvisible --name '^Already open\$'"
-xdotool windowactivate --sync "$win2"
+xdotool windowactivate --sync "$win"
 xdotool type --delay 20 "Lesend"
 xdotool key Return
 wait_for "the read-only edit to be kept" sh -c "ls '$work'/data/quillomat/recovery/*.read-only"
