@@ -3,9 +3,9 @@
 #include "folderarguments.h"
 #include "folderwindow.h"
 #include "form1.h"
-#include "loadcommand.h"
 #include "memorycommands.h"
-#include "openpair.h"
+#include "pairloading.h"
+#include "pairopening.h"
 #include "program.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "foldercommands.h"
 #include "form1.h"
 #include "languagefile.h"
-#include "openpair.h"
+#include "pairopening.h"
 #include "program.h"
 #include "startpaths.h"
 

@@ -1,6 +1,6 @@
 #include "form1.h"
+#include "languagecommands.h"
 #include "memorycommands.h"
-#include "pairlanguages.h"
 #include "translationspelling.h"
 
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "form1.h"
 #include "glossarycommands.h"
+#include "languagecommands.h"
 #include "linecommands.h"
 #include "memoryfill.h"
 #include "navigation.h"
-#include "pairlanguages.h"
 #include "rememberedunit.h"
 #include "suggestiondeletion.h"
 #include "suggestionswindow.h"

@@ -2,8 +2,8 @@
 
 #include "form1.h"
 #include "languagefile.h"
-#include "loadcommand.h"
 #include "navigation.h"
+#include "pairloading.h"
 #include "pairsaving.h"
 #include "prompt.h"
 #include "recoverykeeper.h"

@@ -4,7 +4,7 @@
 #include "exactcodec.h"
 #include "form1.h"
 #include "languagefile.h"
-#include "loadcommand.h"
+#include "pairloading.h"
 #include "prompt.h"
 #include "recoverykeeper.h"
 

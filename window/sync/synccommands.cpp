@@ -3,8 +3,8 @@
 #include "form1.h"
 #include "languagefile.h"
 #include "linesreplaced.h"
-#include "loadcommand.h"
 #include "navigation.h"
+#include "pairloading.h"
 #include "prompt.h"
 #include "syncbykey.h"
 

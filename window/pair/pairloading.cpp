@@ -1,4 +1,4 @@
-#include "loadcommand.h"
+#include "pairloading.h"
 
 #include "form1.h"
 #include "loadpair.h"

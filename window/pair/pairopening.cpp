@@ -1,9 +1,9 @@
-#include "openpair.h"
+#include "pairopening.h"
 
 #include "form1.h"
 #include "languagefile.h"
-#include "loadcommand.h"
 #include "navigation.h"
+#include "pairloading.h"
 #include "pairsaving.h"
 #include "prompt.h"
 

@@ -1,4 +1,4 @@
-#include "pairlanguages.h"
+#include "languagecommands.h"
 
 #include "form1.h"
 #include "glossarycommands.h"
