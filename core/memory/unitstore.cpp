@@ -20,10 +20,11 @@ UnitStore::UnitStore(const QSqlDatabase& database, bool server, Saving saving)
     , m_renew(database, QStringLiteral("UPDATE units SET changed = ? WHERE id = ? AND changed < ?"))
     , m_previous(database, QStringLiteral("SELECT unit_id, saved FROM occurrences WHERE place = ?"))
     , m_occurrence(database,
-          QStringLiteral("INSERT INTO occurrences (place, unit_id, file, unit_key, saved)"
-                         " VALUES (?, ?, ?, ?, ?) ON CONFLICT (place) DO UPDATE SET"
+          QStringLiteral("INSERT INTO occurrences (place, unit_id, file, unit_key, saved, section)"
+                         " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (place) DO UPDATE SET"
                          " unit_id = excluded.unit_id, file = excluded.file,"
-                         " unit_key = excluded.unit_key, saved = excluded.saved"))
+                         " unit_key = excluded.unit_key, saved = excluded.saved,"
+                         " section = excluded.section"))
     , m_unoccupied(database, QStringLiteral("SELECT count(*) FROM occurrences WHERE unit_id = ?"))
     , m_removeOccurrences(database, QStringLiteral("DELETE FROM occurrences WHERE unit_id = ?"))
     , m_remove(database, QStringLiteral("DELETE FROM units WHERE id = ? RETURNING original"))
@@ -124,7 +125,8 @@ std::optional<QString> UnitStore::Store(const MemoryUnit& unit)
         return std::nullopt;
     if (previous && *previous != *id && m_saving == Saving::Replaces)
         m_replaced.insert(*previous);
-    m_occurrence.Bind(place).Bind(*id).Bind(unit.File).Bind(unit.Key).Bind(changed);
+    m_occurrence.Bind(place).Bind(*id).Bind(unit.File).Bind(unit.Key).Bind(changed).Bind(
+        unit.Section);
     if (!Run(m_occurrence))
         return m_failure;
     m_occurrence.Finish();
