@@ -110,6 +110,17 @@ bool StoreStatement::Next()
     return m_stepped && !m_done && Step() && std::exchange(m_rowWaiting, false);
 }
 
+std::optional<qint64> StoreStatement::AddedRow()
+{
+    std::optional<qint64> row;
+    if (!m_connection && Next())
+        row = Number(0);
+    else if (m_connection && sqlite3_changes(m_connection) > 0)
+        row = sqlite3_last_insert_rowid(m_connection);
+    Finish();
+    return row;
+}
+
 qint64 StoreStatement::Number(int column) const
 {
     return m_connection ? sqlite3_column_int64(m_statement, column)

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QVarLengthArray>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,6 +25,10 @@ public:
     bool Exec();
     // Moves to the next row of the result; false after the last one or on a failure.
     bool Next();
+    // The row the statement added, when it added one. On a server the statement returns its id
+    // ("RETURNING id"); in a file SQLite tells it, which spares the table that SQLite fills
+    // with a statement's returned rows at each run.
+    std::optional<qint64> AddedRow();
     qint64 Number(int column) const;
     QString Text(int column) const;
     // Done with the result: the statement is ready for new values.

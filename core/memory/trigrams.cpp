@@ -18,6 +18,15 @@ bool FoldsOneByOne(const QString& text)
         text.begin(), text.end(), [](QChar c) { return c.isSurrogate() || c.unicode() == 0x0130; });
 }
 
+// Most characters of most texts are ASCII, folded here without a look into Qt's tables.
+char32_t Lower(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code >= 0x80)
+        return c.toLower().unicode();
+    return code >= u'A' && code <= u'Z' ? code | 0x20 : code;
+}
+
 } // namespace
 
 QList<Trigram> Trigrams(const QString& text)
@@ -26,12 +35,13 @@ QList<Trigram> Trigrams(const QString& text)
     if (FoldsOneByOne(text)) {
         if (text.size() < 3)
             return trigrams;
-        trigrams.reserve(text.size() - 2);
-        char32_t first = text.at(0).toLower().unicode();
-        char32_t second = text.at(1).toLower().unicode();
+        trigrams.resize(text.size() - 2);
+        Trigram* out = trigrams.data();
+        char32_t first = Lower(text.at(0));
+        char32_t second = Lower(text.at(1));
         for (qsizetype i = 2; i < text.size(); ++i) {
-            const char32_t third = text.at(i).toLower().unicode();
-            trigrams.append(TrigramOf(first, second, third));
+            const char32_t third = Lower(text.at(i));
+            *out++ = TrigramOf(first, second, third);
             first = std::exchange(second, third);
         }
         return trigrams;

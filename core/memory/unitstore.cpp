@@ -13,7 +13,8 @@ UnitStore::UnitStore(const QSqlDatabase& database, bool server, Saving saving)
           QStringLiteral("INSERT INTO units (original, translation, source_language,"
                          " target_language, changed, length, original_hash, unit_hash)"
                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT"
-                         " (source_language, target_language, unit_hash) DO NOTHING RETURNING id"))
+                         " (source_language, target_language, unit_hash) DO NOTHING")
+              + (server ? QStringLiteral(" RETURNING id") : QString()))
     , m_find(database,
           QStringLiteral("SELECT id FROM units WHERE source_language = ? AND target_language = ?"
                          " AND unit_hash = ?"))
@@ -77,14 +78,11 @@ std::optional<qint64> UnitStore::UnitId(const MemoryUnit& unit, qint64 changed)
         .Bind(unitHash);
     if (!Run(m_insert))
         return std::nullopt;
-    if (m_insert.Next()) {
-        const qint64 id = m_insert.Number(0);
-        m_insert.Finish();
+    if (const std::optional<qint64> added = m_insert.AddedRow()) {
         if (!m_server)
             CountTrigrams(m_counts, unit.Original);
-        return id;
+        return added;
     }
-    m_insert.Finish();
     m_find.Bind(unit.SourceLanguage).Bind(unit.TargetLanguage).Bind(unitHash);
     if (!Run(m_find))
         return std::nullopt;
