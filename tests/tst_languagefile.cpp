@@ -170,14 +170,15 @@ void LanguageFileTest::readsLines_data()
         << QByteArray("a=1\r\nlong=" + QByteArray(40, 'x') + "\r\nb=2")
         << QStringList { "a=1", "long=" + QString(40, u'x'), "b=2" } << utf8 << false
         << LineEnds { CL, CL, N };
-    // Lines are cut from the end of the decoded text, which gives back its end as they go.
+    // Thousands of lines, and a line of most of the file (which keeps the decoded text's buffer)
+    // between thousands of others.
     QByteArray manyBytes;
     QStringList manyLines;
     for (int i = 0; i < 4000; ++i) {
         manyLines.append(QStringLiteral("Key%1=Wert Nummer %1 für alle").arg(i));
         manyBytes += manyLines.last().toUtf8() + "\r\n";
     }
-    QTest::newRow("lines of many times what is given back at once")
+    QTest::newRow("thousands of lines")
         << manyBytes << manyLines << utf8 << false << LineEnds(manyLines.size(), CL);
     QTest::newRow("a line of most of the file between many others")
         << manyBytes + "long=" + QByteArray(600000, 'x') + "\r\n" + manyBytes
