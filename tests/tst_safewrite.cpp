@@ -493,6 +493,11 @@ void SafeWriteTest::refusesBinaryData_data()
     QTest::newRow("tar header") << QByteArray("Language.ini").leftJustified(100, '\0') + "0000644"
                                 << false;
     QTest::newRow("escape and tab in a value") << QByteArray("k=\x1B[1m\tbold\r\n") << true;
+    QTest::newRow("bell far into a long line") << "k=v\r\nlong=" + QByteArray(37, 'x')
+            + "\x07y\r\nz=1\r\n" << false;
+    QTest::newRow("tab, form feed and escape far into long lines") << "long=" + QByteArray(29, 'x')
+            + "\t\x0C" + QByteArray(21, 'y') + "\r\nk=" + QByteArray(45, 'z')
+            + "\x1B[0m\n" << true;
     QTest::newRow("end-of-file mark of DOS") << QByteArray("k=v\r\n\x1A") << true;
     QTest::newRow("UTF-16 with byte order mark") << QByteArray("\xFF\xFEk\0=\0v\0\n\0", 10) << true;
     QTest::newRow("UTF-16 cut short") << QByteArray("\xFF\xFEk\0=\0v\0\n\0x", 11) << true;

@@ -27,18 +27,46 @@ LineEnd MostCommon(const std::array<int, 4>& counts)
     return most;
 }
 
-// The text of a line of more than half the file: the decoded text's own buffer, its ends cut off
-// in place, so that a value of megabytes is not copied once more.
-QString TakeLine(QString&& text, qsizetype start, qsizetype size)
+// Where a line's text lies in the decoded text, its line end left out.
+struct LineSpan {
+    qsizetype Start = 0;
+    qsizetype End = 0;
+};
+
+// The lines of the decoded text, cut out of it from the last one on: as the lines take their
+// copies, the text gives its end back to the allocator a piece at a time, for the next lines to
+// take that place. A file is never held twice over, once as its text and once as its lines.
+// The one line that holds more than half of the text keeps the text's own buffer, its ends cut
+// off in place, so that a value of megabytes is not copied once more.
+QStringList CutLines(QString text, const QList<LineSpan>& spans)
 {
-    QString line = std::move(text);
-    line.truncate(start + size);
-    line.remove(0, start);
-    return line;
+    constexpr qsizetype GivenBackAtOnce = 32 * 1024;
+    QStringList lines(spans.size());
+    const qsizetype half = text.size() / 2;
+    qsizetype dominant = -1;
+    for (qsizetype i = spans.size() - 1; i >= 0; --i) {
+        const LineSpan span = spans.at(i);
+        if (span.End - span.Start > half) {
+            dominant = i;
+            continue;
+        }
+        lines[i] = text.sliced(span.Start, span.End - span.Start);
+        if (dominant < 0 && text.size() - span.Start >= GivenBackAtOnce) {
+            text.truncate(span.Start);
+            text.squeeze();
+        }
+    }
+    if (dominant >= 0) {
+        const LineSpan span = spans.at(dominant);
+        text.truncate(span.End);
+        text.remove(0, span.Start);
+        lines[dominant] = std::move(text);
+    }
+    return lines;
 }
 
 // ParseLanguageFile, telling too whether any line holds a control character no text holds: the
-// lines are looked through while they are fresh in the cache.
+// search for line ends finds them.
 ReadResult Parse(const QByteArray& bytes, const QByteArray& encoding, bool& holdsControls)
 {
     std::optional<DecodedText> chosen;
@@ -58,28 +86,20 @@ ReadResult Parse(const QByteArray& bytes, const QByteArray& encoding, bool& hold
     auto source = std::make_shared<SourceBytes>();
     source->Bytes = bytes;
 
-    QString& text = decoded.Text;
+    const QString& text = decoded.Text;
     const QChar* const data = text.constData();
     const qsizetype size = text.size();
     std::array<int, 4> counts {};
-    // The one line that may hold more than half the text: its index, start and size.
-    qsizetype dominant = -1, dominantStart = 0, dominantSize = 0;
-    // Where the next line feed and carriage return stand, each searched for (many characters at
-    // a time) only once the lines have passed the last one found.
-    qsizetype lineFeed = -1, carriageReturn = -1;
-    const auto nextOf = [&text, size](qsizetype& found, char16_t c, qsizetype from) {
-        if (found < from) {
-            found = text.indexOf(QChar(c), from);
-            found = found < 0 ? size : found;
-        }
-        return found;
-    };
+    QList<LineSpan> spans;
     qsizetype start = 0;
     while (start < size) {
-        if (result.Lines.size() == MaxFileLines)
+        if (spans.size() == MaxFileLines)
             return { {}, {}, Tr("The file has more than 32,767 lines."), {} };
-        const qsizetype end
-            = qMin(nextOf(lineFeed, u'\n', start), nextOf(carriageReturn, u'\r', start));
+        qsizetype end = NextControl(text, start);
+        while (end < size && data[end] != u'\n' && data[end] != u'\r') {
+            holdsControls |= NeverInText(data[end].unicode());
+            end = NextControl(text, end + 1);
+        }
         LineEnd lineEnd = LineEnd::None;
         qsizetype next = end;
         if (end < size && data[end] == u'\n') {
@@ -90,22 +110,13 @@ ReadResult Parse(const QByteArray& bytes, const QByteArray& encoding, bool& hold
             lineEnd = crLf ? LineEnd::CrLf : LineEnd::Cr;
             next = end + (crLf ? 2 : 1);
         }
-        holdsControls |= HoldsNeverInText(QStringView(data + start, end - start));
-        if (end - start > size / 2) {
-            dominant = result.Lines.size();
-            dominantStart = start;
-            dominantSize = end - start;
-            result.Lines.append(QString());
-        } else {
-            result.Lines.append(text.sliced(start, end - start));
-        }
+        spans.append({ start, end });
         result.Format.LineEnds.append(lineEnd);
         ++counts[size_t(lineEnd)];
         start = next;
     }
     result.Format.DefaultLineEnd = MostCommon(counts);
-    if (dominant >= 0)
-        result.Lines[dominant] = TakeLine(std::move(text), dominantStart, dominantSize);
+    result.Lines = CutLines(std::move(decoded.Text), spans);
     source->Lines = result.Lines;
     result.Format.Source = std::move(source);
     return result;

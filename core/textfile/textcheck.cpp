@@ -1,8 +1,9 @@
 #include "textcheck.h"
 
 #include <QCoreApplication>
-
-namespace {
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // Tab, line ends, form feed and vertical tab, the old end-of-file mark and escape do turn up in
 // language files; the other C0 controls only in binary data.
@@ -12,6 +13,32 @@ bool NeverInText(char16_t c)
         | (1u << 0x1A) | (1u << 0x1B);
     return c < 0x20 && !(allowed & (1u << c));
 }
+
+qsizetype NextControl(QStringView text, qsizetype from)
+{
+    const char16_t* characters = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    // Eight characters at a time: a character below U+0020 is one that saturating subtraction of
+    // 0x1F leaves zero.
+    const __m128i below = _mm_set1_epi16(0x1F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(characters + i));
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(eight, below), zero));
+        if (found != 0)
+            return i + qCountTrailingZeroBits(uint(found)) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (characters[i] < 0x20)
+            return i;
+    }
+    return size;
+}
+
+namespace {
 
 bool StartsAsUtf16(const QByteArray& bytes)
 {

@@ -13,3 +13,10 @@ std::optional<QString> WhyNotText(
 // Whether the text holds a control character that language files never hold: a quick test that
 // spares nearly every file the line-by-line search for one.
 bool HoldsNeverInText(QStringView text);
+// Whether the character is a control character that language files never hold.
+bool NeverInText(char16_t c);
+// Where the next control character (below U+0020: line ends, tabs, and those NeverInText) stands
+// in the text from `from` on; the text's size when there is none. Language files hold few
+// besides their line ends, so one search finds the line ends and tells whether a line holds
+// another.
+qsizetype NextControl(QStringView text, qsizetype from);
