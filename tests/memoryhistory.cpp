@@ -91,6 +91,32 @@ void AddLookupAfterHistoryRows()
     QTest::newRow("a value equal to its original is no unit") << MemoryHistory {
         { German(QStringLiteral("de.ini"), QStringLiteral("Ok=OK"), QStringLiteral("Ok= OK")) }, {}
     } << "OK" << QStringList {} << qint64(0);
+    QTest::newRow("a translator's note beside an empty original is no unit")
+        << MemoryHistory { { German(QStringLiteral("de.ini"), QStringLiteral("TranslatorNote="),
+                               QStringLiteral("TranslatorNote=Translated by Jana Schmidt")) },
+               {} }
+        << "" << QStringList {} << qint64(0);
+    QTest::newRow("the code a file tells its language by is no unit") << MemoryHistory {
+        { German(QStringLiteral("de.ini"), QStringLiteral("CurrentLanguageShort=en"),
+            QStringLiteral("CurrentLanguageShort=de-de")) },
+        {}
+    } << "en" << QStringList {} << qint64(0);
+    QTest::newRow("a key that is its own text is a label, not a declaration")
+        << MemoryHistory { { German(QStringLiteral("de.ini"), QStringLiteral("Language = Language"),
+                               QStringLiteral("Language = Sprache")) },
+               {} }
+        << "Language" << QStringList { "100 Sprache" } << qint64(1);
+    QTest::newRow("a language in a menu of languages is a translation")
+        << MemoryHistory { { German(QStringLiteral("de.ini"), QStringLiteral("English=English"),
+                               QStringLiteral("English=Englisch")) },
+               {} }
+        << "English" << QStringList { "100 Englisch" } << qint64(1);
+    QTest::newRow("files of one section named for their languages pair by key") << MemoryHistory {
+        { { QStringLiteral("de.ini"),
+            { QStringLiteral("[English]"), QStringLiteral("Open=Open a file") },
+            { QStringLiteral("[Deutsch]"), QStringLiteral("Open=Eine Datei öffnen") } } },
+        {}
+    } << "Open a file" << QStringList { "100 Eine Datei öffnen" } << qint64(1);
     QTest::newRow("a declared language is the file's, its declarations no units")
         << MemoryHistory { { { QStringLiteral("de-synced.isl"),
                                { QStringLiteral("[LangOptions]"),

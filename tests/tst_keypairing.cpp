@@ -91,6 +91,14 @@ void KeyPairingTest::pairs_data()
     QTest::newRow("a comment in place of a comment lines up")
         << QStringList { "; English", "Open=Open" } << QStringList { "Anna's file", "Open=Öffnen" }
         << Lines { 0, 1 } << true << Lines {} << Lines {} << Lines {};
+    QTest::newRow("files of one section named for their languages pair their keys")
+        << QStringList { "[English]", "Open=Open", "Quit=Quit" }
+        << QStringList { "[Deutsch]", "Quit=Ende", "Open=Öffnen" } << Lines { 0, 2, 1 } << false
+        << Lines {} << Lines {} << Lines {};
+    QTest::newRow("files of several sections pair sections by name")
+        << QStringList { "[A]", "Open=Open", "[B]", "Quit=Quit" }
+        << QStringList { "[C]", "Open=Öffnen", "[B]", "Quit=Ende" } << Lines { -1, -1, 2, 3 }
+        << false << Lines { 1 } << Lines { 1 } << Lines {};
     QTest::newRow("an empty translation lacks every key")
         << QStringList { "Open=Open", "[A]", "Quit=Quit" } << QStringList {} << Lines { -1, -1, -1 }
         << false << Lines { 0, 2 } << Lines {} << Lines {};

@@ -122,6 +122,12 @@ void MemoryCliTest::runs_data()
         << Commands { importGerman, { "memory", "export-tmx", "out.tmx" } }
         << QStringList { "memory", "--memory", "other.sqlite", "import-tmx", "out.tmx" } << 0
         << nothing << QStringList { "out.tmx: 2 units" };
+    QTest::newRow("one key in two sections stays two units through TMX")
+        << Commands { { "memory", "import", "sections_en.ini", "sections_de.ini" },
+               { "memory", "export-tmx", "out.tmx" },
+               { "memory", "--memory", "other.sqlite", "import-tmx", "out.tmx" } }
+        << QStringList { "memory", "--memory", "other.sqlite", "stats" } << 0
+        << QStringList { "en\tde\t2", "" } << QStringList {};
     QTest::newRow("check names the other translation")
         << Commands { importGerman } << QStringList { "check", "new.ini", "new.de.ini" } << 0
         << nothing
@@ -162,6 +168,11 @@ void MemoryCliTest::runs()
         "ffnen\nHelp=Help\n");
     WriteTestFile(folder.path(), QStringLiteral("fr.ini"), "[Main]\nCancel=Annuler\n");
     WriteTestFile(folder.path(), QStringLiteral("strings.ini"), "[Main]\nCancel=Abbrechen\n");
+    WriteTestFile(folder.path(), QStringLiteral("sections_en.ini"),
+        "[Open]\nTitle=Open a file\n[Save]\nTitle=Save the file\n");
+    WriteTestFile(folder.path(), QStringLiteral("sections_de.ini"),
+        "[Open]\nTitle=Eine Datei \xc3\xb6"
+        "ffnen\n[Save]\nTitle=Die Datei speichern\n");
     WriteTestFile(folder.path(), QStringLiteral("new.ini"),
         "[Main]\nOpen=Open the file\nCancel=Cancel\nHelp=Help\nQuit=Cancel\n");
     WriteTestFile(folder.path(), QStringLiteral("new.de.ini"),

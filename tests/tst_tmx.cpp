@@ -22,7 +22,7 @@ QStringList Lines(const QList<MemoryUnit>& units)
 const QList<MemoryUnit> Units {
     { QStringLiteral("Open &File"), QStringLiteral("&Datei öffnen"), QStringLiteral("en"),
         QStringLiteral("de"), QStringLiteral("FileOpen"), QStringLiteral("lang/de.ini"),
-        QDateTime(QDate(2026, 12, 13), QTime(18, 30), Qt::UTC), {} },
+        QDateTime(QDate(2026, 12, 13), QTime(18, 30), Qt::UTC), QStringLiteral("Menu") },
     { QStringLiteral("<b>%1</b> & more"), QStringLiteral("<b>%1</b> e mais"), QStringLiteral("en"),
         QStringLiteral("pt_BR"), {}, {}, {}, {} },
 };
@@ -66,6 +66,7 @@ void TmxTest::roundTrips()
     const TmxResult read = ReadTmx(buffer);
     QCOMPARE(read.Error, QString());
     QCOMPARE(Lines(read.Units), Lines(Units));
+    QCOMPARE(read.Units.first().Section, QStringLiteral("Menu"));
 }
 
 void TmxTest::refuses_data()

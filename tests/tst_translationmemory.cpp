@@ -63,6 +63,7 @@ private slots:
     void keepsMarksAcrossSessions();
     void refusesANewerSchema();
     void marksAMemoryMadeBeforeTheMark();
+    void keepsTheUnitsOfAMemoryWithoutSections();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -319,6 +320,34 @@ void TranslationMemoryTest::marksAMemoryMadeBeforeTheMark()
     QVERIFY(file.open(QIODevice::ReadOnly));
     // SQLite keeps the application_id big-endian at byte 68 of the file.
     QCOMPARE(qFromBigEndian<qint32>(file.read(72).constData() + 68), MemoryApplicationId);
+}
+
+// The version before kept no section with a place: its units stay, and places gain sections.
+void TranslationMemoryTest::keepsTheUnitsOfAMemoryWithoutSections()
+{
+    MemoryUnit open = Unit(QStringLiteral("Open a file"), QStringLiteral("Eine Datei öffnen"));
+    open.File = QStringLiteral("/p/de.ini");
+    open.Key = QStringLiteral("Title");
+    {
+        TranslationMemory memory;
+        QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
+        QCOMPARE(memory.Add({ open }), std::nullopt);
+    }
+    QVERIFY(RunBehindTheMemory(m_path,
+        { QStringLiteral("ALTER TABLE occurrences DROP COLUMN section"),
+            QStringLiteral("PRAGMA user_version = 4") }));
+    TranslationMemory memory;
+    QCOMPARE(memory.Open(ParseMemoryLocation(m_path)), std::nullopt);
+    MemoryUnit save = Unit(QStringLiteral("Save the file"), QStringLiteral("Die Datei speichern"));
+    save.File = open.File;
+    save.Key = open.Key;
+    save.Section = QStringLiteral("Save");
+    QCOMPARE(memory.Add({ save }), std::nullopt);
+    const LanguagePair german { QStringLiteral("en"), QStringLiteral("de") };
+    QCOMPARE(Lines(memory.Lookup(open.Original, german)), QStringList { "100 Eine Datei öffnen" });
+    const Suggestions saved = memory.Lookup(save.Original, german);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().Unit.Section, QStringLiteral("Save"));
 }
 
 QTEST_GUILESS_MAIN(TranslationMemoryTest)

@@ -41,7 +41,7 @@ TranslationDocument ExportPair(const QStringList& originalLines,
     const QStringList& translationLines, const QStringList& previousOriginalLines)
 {
     const IniFile original = ParseIniFile(originalLines);
-    const IniFile translation = ParseIniFile(translationLines);
+    const IniFile translation = ParseTranslationFile(translationLines, original);
     const ChangedOriginals changed = previousOriginalLines.isEmpty()
         ? ChangedOriginals()
         : FindChangedOriginals(previousOriginalLines, originalLines);

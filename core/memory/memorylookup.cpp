@@ -26,7 +26,8 @@ Suggestions TranslationMemory::Lookup(
 {
     const QString text = UnitText(value);
     Suggestions found;
-    if (text.size() > LongestRememberedText)
+    // Values kept only for their place have no original text: nothing is offered for none.
+    if (text.isEmpty() || text.size() > LongestRememberedText)
         return found;
     QSqlQuery exact = Prepared(m_connection,
         QStringLiteral("SELECT %1 FROM units WHERE original_hash = ? AND original = ? AND %2"

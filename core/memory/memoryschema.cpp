@@ -29,8 +29,15 @@ const QStringList UnitTables {
     QStringLiteral("CREATE INDEX units_original ON units (original_hash)"),
     QStringLiteral("CREATE TABLE occurrences (place %2 PRIMARY KEY,"
                    " unit_id BIGINT NOT NULL, file TEXT NOT NULL, unit_key TEXT NOT NULL,"
-                   " saved BIGINT NOT NULL)"),
+                   " saved BIGINT NOT NULL, section TEXT NOT NULL DEFAULT '')"),
     QStringLiteral("CREATE INDEX occurrences_unit ON occurrences (unit_id)"),
+};
+
+// The version before each place kept its section: its units stand as they are, their sections
+// unknown.
+constexpr int SectionlessVersion = 4;
+const QStringList AddedSections {
+    QStringLiteral("ALTER TABLE occurrences ADD COLUMN section TEXT NOT NULL DEFAULT ''"),
 };
 
 const QStringList MarkTables {
@@ -195,6 +202,8 @@ std::optional<QString> Upgrade(QSqlDatabase& database, bool server, int version)
         failed = Run(database, UnitTables + MarkTables + index, server);
         if (!failed && server)
             failed = Run(database, ServerVersionTable, server);
+    } else if (version == SectionlessVersion) {
+        failed = Run(database, AddedSections, server);
     } else if (version < MemorySchemaVersion) {
         failed
             = Run(database, (server ? ServerSetAside : FileSetAside) + UnitTables + index, server);

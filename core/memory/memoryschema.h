@@ -7,7 +7,7 @@
 // were saved under, and the values marked as the same as their original on purpose. The SQLite
 // file finds candidates through an FTS5 trigram index and a count of units by trigram, the
 // server through pg_trgm.
-inline constexpr int MemorySchemaVersion = 4;
+inline constexpr int MemorySchemaVersion = 5;
 
 // What a SQLite file of this program's memory holds as its application_id ("QLMT"), set as
 // the first byte of it is written: the program opens no other database for writing.

@@ -21,7 +21,9 @@ QString UnitColumns()
                           " coalesce((SELECT unit_key FROM occurrences WHERE unit_id = units.id"
                           " ORDER BY saved DESC LIMIT 1), ''),"
                           " coalesce((SELECT file FROM occurrences WHERE unit_id = units.id"
-                          " ORDER BY saved DESC LIMIT 1), ''), changed");
+                          " ORDER BY saved DESC LIMIT 1), ''), changed,"
+                          " coalesce((SELECT section FROM occurrences WHERE unit_id = units.id"
+                          " ORDER BY saved DESC LIMIT 1), '')");
 }
 
 MemoryUnit UnitFrom(const QSqlQuery& query, int first)
@@ -29,7 +31,8 @@ MemoryUnit UnitFrom(const QSqlQuery& query, int first)
     return { query.value(first).toString(), query.value(first + 1).toString(),
         query.value(first + 2).toString(), query.value(first + 3).toString(),
         query.value(first + 4).toString(), query.value(first + 5).toString(),
-        QDateTime::fromSecsSinceEpoch(query.value(first + 6).toLongLong(), Qt::UTC), {} };
+        QDateTime::fromSecsSinceEpoch(query.value(first + 6).toLongLong(), Qt::UTC),
+        query.value(first + 7).toString() };
 }
 
 QString LanguageFilter()

@@ -1,7 +1,9 @@
 #include "rememberedunit.h"
 
 #include "language.h"
+#include "languagenames.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -15,6 +17,49 @@ bool HasALetter(const QString& text)
 bool IsMessage(const QString& text)
 {
     return HasALetter(text) && text.size() <= LongestRememberedText;
+}
+
+// "Language = Language" and "Language... = La&nguage..." in files keyed by their English texts:
+// the key is the message's own text, a label to translate like any other.
+bool KeyIsItsText(const QString& key, const QString& original)
+{
+    QString text = original;
+    text.remove(u'&');
+    return text.compare(key, Qt::CaseInsensitive) == 0;
+}
+
+bool NamesLanguage(const Language& named, const QString& code)
+{
+    const auto primary = [](QStringView language) { return language.left(language.indexOf(u'_')); };
+    return named.isKnown() && !code.isEmpty()
+        && primary(named.Code).compare(primary(code), Qt::CaseInsensitive) == 0;
+}
+
+// A language's name, a code or "English (United States)": a few words at most.
+bool MayNameALanguage(const QString& text)
+{
+    return text.size() <= 40 && text.count(u' ') <= 3;
+}
+
+// A file telling its own language beside the keys: "CurrentLanguageShort=en" (any code of the
+// original's language: no message is one), or the original's language named beside the
+// translation's ("English" and "Deutsch"). "English" beside "Englisch" is an entry of a menu of
+// languages, and stays.
+bool DeclaresLanguages(const MemoryUnit& unit)
+{
+    if (!MayNameALanguage(unit.Original) || !MayNameALanguage(unit.Translation))
+        return false;
+    if (!NamesLanguage(LanguageFromName(unit.Original), unit.SourceLanguage))
+        return false;
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(?:[_-][A-Za-z]{2,4})?$"));
+    return code.match(unit.Original).hasMatch()
+        || NamesLanguage(LanguageFromName(unit.Translation), unit.TargetLanguage);
+}
+
+bool IsDeclaration(const MemoryUnit& unit)
+{
+    return (IsDeclarationKey(unit.Key) && !KeyIsItsText(unit.Key, unit.Original))
+        || DeclaresLanguages(unit);
 }
 
 } // namespace
@@ -33,7 +78,7 @@ std::optional<MemoryUnit> RememberedUnit(MemoryUnit unit)
     // place, found by its file and key, and never offered for a text.
     const bool keptForItsPlace = unit.Original.isEmpty() && !unit.Key.isEmpty();
     if ((!keptForItsPlace && !IsMessage(unit.Original)) || !IsMessage(unit.Translation)
-        || unit.Original == unit.Translation || IsDeclarationKey(unit.Key))
+        || unit.Original == unit.Translation || IsDeclaration(unit))
         return std::nullopt;
     return unit;
 }

@@ -25,7 +25,9 @@ Place PlaceOf(const IniFile& ini, int line, QStringView key)
 void AddUnit(QList<MemoryUnit>& units, const Place& place, QStringView original,
     QStringView translation, const LanguagePair& languages, const QString& file)
 {
-    if (original.size() > LongestRememberedText || translation.size() > LongestRememberedText)
+    // A value beside an empty original (a translator's note) translates nothing.
+    if (original.size() > LongestRememberedText || translation.size() > LongestRememberedText
+        || original.trimmed().isEmpty())
         return;
     if (std::optional<MemoryUnit> unit = RememberedUnit(
             { original.toString(), translation.toString(), languages.Source, languages.Target,

@@ -15,6 +15,8 @@ const QString KeyProperty = QStringLiteral("x-key");
 // How far into a file its declarations are looked for.
 constexpr qint64 PrologLimit = 1 << 20;
 const QString FileProperty = QStringLiteral("x-file");
+// One file may use a key in several sections.
+const QString SectionProperty = QStringLiteral("x-section");
 
 // TMX names languages as RFC 3066 does ("pt-BR"), the memory as Qt does ("pt_BR").
 QString FromTmxLanguage(QStringView language)
@@ -129,6 +131,8 @@ void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage,
                 unit.Key = value;
             else if (type == FileProperty)
                 unit.File = value;
+            else if (type == SectionProperty)
+                unit.Section = value;
         } else {
             reader.skipCurrentElement();
         }
@@ -321,6 +325,7 @@ void WriteTmx(QIODevice& device, const QList<MemoryUnit>& units)
                 QStringLiteral("creationdate"), unit.Changed.toUTC().toString(DateFormat));
         WriteProperty(writer, KeyProperty, unit.Key);
         WriteProperty(writer, FileProperty, unit.File);
+        WriteProperty(writer, SectionProperty, unit.Section);
         WriteVariant(writer, unit.SourceLanguage, unit.Original);
         WriteVariant(writer, unit.TargetLanguage, unit.Translation);
         writer.writeEndElement();

@@ -35,10 +35,11 @@ UnitStore::UnitStore(const QSqlDatabase& database, bool server, Saving saving)
     , m_previous(Prepare(
           database, QStringLiteral("SELECT unit_id, saved FROM occurrences WHERE place = ?")))
     , m_occurrence(Prepare(database,
-          QStringLiteral("INSERT INTO occurrences (place, unit_id, file, unit_key, saved)"
-                         " VALUES (?, ?, ?, ?, ?) ON CONFLICT (place) DO UPDATE SET"
+          QStringLiteral("INSERT INTO occurrences (place, unit_id, file, unit_key, saved, section)"
+                         " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (place) DO UPDATE SET"
                          " unit_id = excluded.unit_id, file = excluded.file,"
-                         " unit_key = excluded.unit_key, saved = excluded.saved")))
+                         " unit_key = excluded.unit_key, saved = excluded.saved,"
+                         " section = excluded.section")))
     , m_unoccupied(
           Prepare(database, QStringLiteral("SELECT count(*) FROM occurrences WHERE unit_id = ?")))
     , m_removeOccurrences(
@@ -147,6 +148,7 @@ std::optional<QString> UnitStore::Store(const MemoryUnit& unit)
     m_occurrence.addBindValue(*id);
     BindTexts(m_occurrence, { unit.File, unit.Key });
     m_occurrence.addBindValue(changed);
+    BindTexts(m_occurrence, { unit.Section });
     if (!Run(m_occurrence))
         return m_failure;
     return std::nullopt;

@@ -42,6 +42,34 @@ IniFile ParseIniNames(const QStringList& lines)
     return Parse(lines, false);
 }
 
+namespace {
+
+IniFile NamedLikeOriginal(IniFile translation, const IniFile& original)
+{
+    if (original.Sections.size() != 1 || translation.Sections.size() != 1)
+        return translation;
+    const QString own = translation.Sections.first().second;
+    const QString& originals = original.Sections.first().second;
+    translation.Sections.first().second = originals;
+    for (KeyedLine& key : translation.Keys) {
+        if (key.Section == own)
+            key.Section = originals;
+    }
+    return translation;
+}
+
+} // namespace
+
+IniFile ParseTranslationFile(const QStringList& lines, const IniFile& original)
+{
+    return NamedLikeOriginal(ParseIniFile(lines), original);
+}
+
+IniFile ParseTranslationNames(const QStringList& lines, const IniFile& original)
+{
+    return NamedLikeOriginal(ParseIniNames(lines), original);
+}
+
 bool IsBlankLine(QStringView line)
 {
     return ParseIniLine(line).Kind == IniLineKind::Blank;

@@ -22,6 +22,12 @@ IniFile ParseIniFile(const QStringList& lines);
 // The same with every value left empty, for what needs only the names: a value may be megabytes.
 IniFile ParseIniNames(const QStringList& lines);
 
+// A translation parsed to pair with `original`. Files of one section each, named for their
+// languages ("[English]" beside "[Deutsch]"), hold the same keys: the translation's section is
+// taken for the original's, so that its keys pair.
+IniFile ParseTranslationFile(const QStringList& lines, const IniFile& original);
+IniFile ParseTranslationNames(const QStringList& lines, const IniFile& original);
+
 bool IsBlankLine(QStringView line);
 bool HasComment(const QStringList& lines, int end);
 

@@ -109,7 +109,7 @@ KeyPairing PairByKey(const QStringList& originalLines, const QStringList& transl
         return pairing;
     }
     const IniFile original = ParseIniNames(originalLines);
-    const IniFile translation = ParseIniNames(translationLines);
+    const IniFile translation = ParseTranslationNames(translationLines, original);
     PairSections(pairing, original, translation);
     NameIndex keys(KeyNames(translation.Keys));
     for (const KeyedLine& key : original.Keys) {

@@ -24,7 +24,7 @@ KeyUpdate UpdateByKey(
         update.Added.append(key);
     }
     if (obsolete == ObsoleteKeys::Removed) {
-        const IniFile translation = ParseIniFile(translationLines);
+        const IniFile translation = ParseTranslationFile(translationLines, original);
         for (const int line : pairing.ObsoleteKeys) {
             edits.Remove(line);
             update.Removed.append(KeyAt(translation, line));

@@ -66,7 +66,7 @@ SyncResult SyncByKey(const QStringList& originalLines, const QStringList& transl
     const QStringList& previousOriginalLines)
 {
     const IniFile original = ParseIniFile(originalLines);
-    const IniFile translation = ParseIniFile(translationLines);
+    const IniFile translation = ParseTranslationFile(translationLines, original);
     const QStringList header = HasComment(translationLines, translation.FirstEntry)
         ? translationLines.first(translation.FirstEntry)
         : QStringList();

@@ -3,6 +3,7 @@
 #include "entrysearch.h"
 #include "finddialog.h"
 #include "form1.h"
+#include "navigation.h"
 #include "prompt.h"
 
 #include <QLineEdit>
@@ -58,16 +59,16 @@ void FindCommands::GoToEntry(int index)
 {
     if (index < 0)
         return;
-    m_form.CommitEdit();
+    m_form.m_navigation->CommitEdit();
     m_form.List1.SetSelected(index);
     m_form.List2.SetSelected(m_form.List1.Selected());
-    m_form.CaretToEnd(m_form.Text4);
+    Navigation::CaretToEnd(m_form.Text4);
 }
 
 // The edit is stored first: what still needs work may change with it.
 void FindCommands::GoToFound(int (*find)(const TranslationTable&, int, bool), bool forward)
 {
-    m_form.CommitEdit();
+    m_form.m_navigation->CommitEdit();
     GoToEntry(find(m_form.m_table, m_form.List1.Selected(), forward));
 }
 

@@ -1,108 +1,128 @@
+#include "navigation.h"
+
 #include "form1.h"
 #include "keycodes.h"
 #include "linechange.h"
+#include "memorycommands.h"
+
+Navigation::Navigation(Form1& form)
+    : m_form(form)
+{
+}
 
 // An entry whose new line does not exist (the original file has more lines) shows its original
 // value but is locked: there is no line its value could go into.
-void Form1::ShowEntry(int index)
+void Navigation::ShowEntry(int index)
 {
     m_shownEntry = index;
-    const EntryView entry = m_table.ViewEntry(index);
-    if (entry.Editable && index < List2.Count()) {
-        Text3.SetText(entry.OriginalValue);
-        Text4.SetText(entry.NewValue);
-        Text4.SetLocked(false);
-        Text4.SetEnabled(true);
+    const EntryView entry = m_form.m_table.ViewEntry(index);
+    TextBox& text4 = m_form.Text4;
+    m_form.Text3.SetText(entry.OriginalValue);
+    if (entry.Editable && index < m_form.List2.Count()) {
+        text4.SetText(entry.NewValue);
+        text4.SetLocked(false);
+        text4.SetEnabled(true);
     } else {
-        Text3.SetText(entry.OriginalValue);
-        Text4.SetText(QString());
-        Text4.SetLocked(true);
+        text4.SetText(QString());
+        text4.SetLocked(true);
     }
-    m_shownValue = Text4.Text();
-    LookUpShownEntry();
+    m_shownValue = text4.Text();
+    m_form.m_memoryCommands->LookUpShownEntry();
+}
+
+// After an undo, a redo or a change of the line under it, Text3 and Text4 show the line anew.
+void Navigation::ShowShownEntryAgain()
+{
+    ShowEntry(m_shownEntry);
+}
+
+bool Navigation::EditPending() const
+{
+    return m_form.Text4.Text() != m_shownValue;
 }
 
 // The line selected in List2 may not be the entry shown (a row below the original's lines); the
 // edit then has no line of its own and is not written into another one. Text the user has not
 // touched is no edit: moving on past a key the translation lacks inserts nothing.
-void Form1::CommitEdit()
+void Navigation::CommitEdit()
 {
-    if (List2.Selected() != m_shownEntry || Text4.Text() == m_shownValue)
+    if (m_form.List2.Selected() != m_shownEntry || !EditPending())
         return;
     // Stored before the push: the recovery file written on it keeps the committed line as is.
-    m_shownValue = Text4.Text();
-    if (const std::optional<QString> line = m_table.CommittedLine(m_shownEntry, m_shownValue)) {
-        m_undo.push(new LineChange(
-            m_table, m_shownEntry, List2.Line(m_shownEntry), *line, LineChange::Commit));
+    m_shownValue = m_form.Text4.Text();
+    if (const std::optional<QString> line
+        = m_form.m_table.CommittedLine(m_shownEntry, m_shownValue)) {
+        m_form.m_undo.push(new LineChange(m_form.m_table, m_shownEntry,
+            m_form.List2.Line(m_shownEntry), *line, LineChange::Commit));
     }
 }
 
-void Form1::Command1_Click()
+void Navigation::Command1_Click()
 {
     CommitEdit();
-    List1.SetSelected(List1.Selected() + 1);
-    List2.SetSelected(List1.Selected());
+    m_form.List1.SetSelected(m_form.List1.Selected() + 1);
+    m_form.List2.SetSelected(m_form.List1.Selected());
 }
 
-void Form1::Command2_Click()
+void Navigation::Command2_Click()
 {
-    if (List1.Selected() <= 0)
+    if (m_form.List1.Selected() <= 0)
         return;
     CommitEdit();
-    List1.SetSelected(List1.Selected() - 1);
-    List2.SetSelected(List1.Selected());
+    m_form.List1.SetSelected(m_form.List1.Selected() - 1);
+    m_form.List2.SetSelected(m_form.List1.Selected());
 }
 
-void Form1::List1_Click()
+void Navigation::List1_Click()
 {
-    ShowEntry(List1.Selected());
-    List2.SetSelected(List1.Selected());
+    ShowEntry(m_form.List1.Selected());
+    m_form.List2.SetSelected(m_form.List1.Selected());
 }
 
 // A line of List2 beyond the end of List1 has no entry: List2 goes back to the shown one.
-void Form1::List2_Click()
+void Navigation::List2_Click()
 {
-    ShowEntry(List1.Selected());
-    if (!List1.SetSelected(List2.Selected()))
-        List2.SetSelected(List1.Selected());
+    ShowEntry(m_form.List1.Selected());
+    if (!m_form.List1.SetSelected(m_form.List2.Selected()))
+        m_form.List2.SetSelected(m_form.List1.Selected());
 }
 
-void Form1::Text4_GotFocus()
+void Navigation::Text4_GotFocus()
 {
-    Text4.SetSelStart(0);
-    Text4.SetSelLength(Text4.Text().size());
-    List2.SetEnabled(false);
+    m_form.Text4.SetSelStart(0);
+    m_form.Text4.SetSelLength(m_form.Text4.Text().size());
+    m_form.List2.SetEnabled(false);
 }
 
-void Form1::Text4_LostFocus()
+void Navigation::Text4_LostFocus()
 {
     CommitEdit();
-    List2.SetEnabled(true);
+    m_form.List2.SetEnabled(true);
 }
 
-void Form1::Text4_KeyDown(int& keyCode)
+void Navigation::Text4_KeyDown(int& keyCode)
 {
     if (keyCode == KeyCodes::Down) {
         Command1_Click();
-        CaretToEnd(Text4);
+        CaretToEnd(m_form.Text4);
     }
     if (keyCode == KeyCodes::Up) {
         Command2_Click();
-        CaretToEnd(Text4);
+        CaretToEnd(m_form.Text4);
     }
 }
 
-void Form1::Text4_KeyPress(int& charCode)
+void Navigation::Text4_KeyPress(int& charCode)
 {
     if (charCode != KeyCodes::Enter)
         return;
     CommitEdit();
     Command1_Click();
-    CaretToEnd(Text4);
+    CaretToEnd(m_form.Text4);
     charCode = 0;
 }
 
-void Form1::CaretToEnd(TextBox& box)
+void Navigation::CaretToEnd(TextBox& box)
 {
     box.SetSelStart(box.Text().size());
 }

@@ -1,18 +1,25 @@
-#include "form1.h"
+#include "undocommands.h"
 
-// Text4's own typing is undone first; then the stored changes, one line at a time.
-void Form1::Undo()
+#include "form1.h"
+#include "navigation.h"
+
+UndoCommands::UndoCommands(Form1& form)
+    : m_form(form)
 {
-    if (Text4.HasFocus() && Text4.CanUndo())
-        return Text4.Undo();
-    m_undo.undo();
-    ShowEntry(m_shownEntry);
 }
 
-void Form1::Redo()
+void UndoCommands::Undo()
 {
-    if (Text4.HasFocus() && Text4.CanRedo())
-        return Text4.Redo();
-    m_undo.redo();
-    ShowEntry(m_shownEntry);
+    if (m_form.Text4.HasFocus() && m_form.Text4.CanUndo())
+        return m_form.Text4.Undo();
+    m_form.m_undo.undo();
+    m_form.m_navigation->ShowShownEntryAgain();
+}
+
+void UndoCommands::Redo()
+{
+    if (m_form.Text4.HasFocus() && m_form.Text4.CanRedo())
+        return m_form.Text4.Redo();
+    m_form.m_undo.redo();
+    m_form.m_navigation->ShowShownEntryAgain();
 }

@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "keycodes.h"
+#include "navigation.h"
 #include "zoomdialog.h"
 
 ZoomCommand::ZoomCommand(Form1& form)
@@ -13,7 +14,7 @@ ZoomCommand::ZoomCommand(Form1& form)
 // takes the focus from the window for a while only, so an edit pending in Text4 stays pending.
 void ZoomCommand::ZoomEntry()
 {
-    if (m_form.m_shownEntry < 0 || m_form.Text4.Locked())
+    if (m_form.m_navigation->ShownEntry() < 0 || m_form.Text4.Locked())
         return;
     auto* dialog = new ZoomDialog(m_form.Text3.Text(), m_form.Text4.Text(), &m_form);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -27,5 +28,5 @@ void ZoomCommand::ZoomAccepted(const QString& translation)
 {
     m_form.Text4.ReplaceText(translation);
     int enter = KeyCodes::Enter;
-    m_form.Text4_KeyPress(enter);
+    m_form.m_navigation->Text4_KeyPress(enter);
 }

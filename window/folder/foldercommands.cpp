@@ -3,6 +3,9 @@
 #include "folderarguments.h"
 #include "folderwindow.h"
 #include "form1.h"
+#include "memorycommands.h"
+#include "pairloading.h"
+#include "pairopening.h"
 #include "program.h"
 
 #include <QDir>
@@ -18,8 +21,8 @@ FolderCommands::FolderCommands(Form1& form)
 void FolderCommands::ShowLanguageFolder()
 {
     if (!m_folderWindow) {
-        m_folderWindow = new FolderWindow(
-            &m_form, m_form.m_messages, [this] { return m_form.OpenMemoryOrSay(); });
+        m_folderWindow = new FolderWindow(&m_form, m_form.m_messages,
+            [this] { return m_form.m_memoryCommands->OpenMemoryOrSay(); });
         QObject::connect(m_folderWindow, &FolderWindow::PairChosen, &m_form,
             [this](const QString& originalPath, const QString& translationPath) {
                 OpenPairOfFolder(originalPath, translationPath);
@@ -46,7 +49,7 @@ void FolderCommands::ShowFolderOfArguments()
         ? QFileInfo(m_form.DefaultOriginalPath()).fileName()
         : folder->OriginalName;
     m_form.Text1.SetText(QDir::cleanPath(QDir(folder->Folder).absoluteFilePath(name)));
-    m_form.Text1_LostFocus();
+    m_form.m_opening->Text1_LostFocus();
     ShowLanguageFolder();
 }
 
@@ -54,13 +57,12 @@ void FolderCommands::ShowFolderOfArguments()
 // edits of the pair shown saved or dropped first as the user says.
 void FolderCommands::OpenPairOfFolder(const QString& originalPath, const QString& translationPath)
 {
-    if (!m_form.ConfirmSwitchPair())
+    if (!m_form.m_opening->ConfirmSwitchPair())
         return;
     m_form.Text1.SetText(originalPath);
-    m_form.m_translationFor = originalPath;
-    m_form.m_chosenTranslation = translationPath;
+    m_form.m_opening->ChooseTranslation(originalPath, translationPath);
     m_form.Text2.SetText(translationPath);
-    m_form.LoadFiles({});
+    m_form.m_loading->LoadFiles({});
     m_form.activateWindow();
     m_form.raise();
 }

@@ -1,34 +1,42 @@
+#include "closecommands.h"
+
 #include "form1.h"
+#include "navigation.h"
 #include "program.h"
 #include "recoverykeeper.h"
 
-void Form1::Command6_Click()
+CloseCommands::CloseCommands(Form1& form)
+    : m_form(form)
+{
+}
+
+void CloseCommands::Command6_Click()
 {
     if (ConfirmExit())
         EndProgram();
 }
 
 // Closing the window asks like EXIT; an edit still pending in Text4 counts as a change.
-void Form1::Form_QueryClose(bool& cancel)
+void CloseCommands::Form_QueryClose(bool& cancel)
 {
-    CommitEdit();
+    m_form.m_navigation->CommitEdit();
     cancel = !ConfirmExit();
     if (!cancel)
         EndProgram();
 }
 
-bool Form1::ConfirmExit()
+bool CloseCommands::ConfirmExit()
 {
-    return m_undo.isClean()
-        || Message(
+    return m_form.m_undo.isClean()
+        || m_form.Message(
                QStringLiteral("Not saved! Exit?"), MessageBox::OkCancel, QStringLiteral("Save?"))
         != MessageBox::Cancel;
 }
 
 // Leaving without saving is the user's choice to drop the unsaved edits.
-void Form1::EndProgram()
+void CloseCommands::EndProgram()
 {
-    m_recovery->DiscardUnsavedEdits();
-    m_program.End();
-    CloseNow();
+    m_form.m_recovery->DiscardUnsavedEdits();
+    m_form.m_program.End();
+    m_form.CloseNow();
 }

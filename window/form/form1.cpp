@@ -1,17 +1,28 @@
 #include "form1.h"
 
+#include "closecommands.h"
+#include "consistency.h"
 #include "findcommands.h"
 #include "foldercommands.h"
 #include "glossarycommands.h"
 #include "interchangecommands.h"
+#include "languagecommands.h"
+#include "linecommands.h"
+#include "listmenu.h"
 #include "markerdelegate.h"
+#include "memorycommands.h"
 #include "messagebox.h"
+#include "navigation.h"
+#include "pairloading.h"
+#include "pairopening.h"
 #include "pairsaving.h"
 #include "pairwatch.h"
 #include "recoverykeeper.h"
+#include "reopencommand.h"
 #include "synccommands.h"
 #include "translationspelling.h"
 #include "twips.h"
+#include "undocommands.h"
 #include "windowglossary.h"
 #include "zoomcommand.h"
 
@@ -112,6 +123,15 @@ Form1::Form1(Program& program, Dialogs& messages)
     , m_messages(messages)
     , m_spelling(new TranslationSpelling(m_table, Text3, Text4, this))
     , m_glossary(new WindowGlossary(m_table, this))
+    , m_navigation(std::make_unique<Navigation>(*this))
+    , m_lineCommands(std::make_unique<LineCommands>(*this))
+    , m_undoCommands(std::make_unique<UndoCommands>(*this))
+    , m_memoryCommands(std::make_unique<MemoryCommands>(*this))
+    , m_languages(std::make_unique<LanguageCommands>(*this))
+    , m_opening(std::make_unique<PairOpening>(*this))
+    , m_loading(std::make_unique<PairLoading>(*this))
+    , m_reopen(std::make_unique<ReopenCommand>(*this))
+    , m_closing(std::make_unique<CloseCommands>(*this))
     , m_pairWatch(std::make_unique<PairWatch>(*this))
     , m_recovery(std::make_unique<RecoveryKeeper>(*this))
     , m_saving(std::make_unique<PairSaving>(*this))
@@ -220,26 +240,31 @@ void Form1::BuildDesign()
 void Form1::ConnectEvents()
 {
     connect(this, &Form::Load, this, &Form1::Form_Load);
-    connect(this, &Form::QueryClose, this, &Form1::Form_QueryClose);
-    connect(&Text1, &TextBox::LostFocus, this, &Form1::Text1_LostFocus);
-    connect(this, &Form::FileDropped, this, &Form1::OpenFile);
-    connect(&Command4, &Button::Click, this, &Form1::Command4_Click);
-    connect(&Command1, &Button::Click, this, &Form1::Command1_Click);
-    connect(&Command2, &Button::Click, this, &Form1::Command2_Click);
-    connect(&List1, &ListBox::Click, this, &Form1::List1_Click);
-    connect(&List2, &ListBox::Click, this, &Form1::List2_Click);
-    connect(&Text4, &TextBox::GotFocus, this, &Form1::Text4_GotFocus);
-    connect(&Text4, &TextBox::LostFocus, this, &Form1::Text4_LostFocus);
-    connect(&Text4, &TextBox::KeyDown, this, &Form1::Text4_KeyDown);
-    connect(&Text4, &TextBox::KeyPress, this, &Form1::Text4_KeyPress);
+    connect(this, &Form::QueryClose, this,
+        [this](bool& cancel) { m_closing->Form_QueryClose(cancel); });
+    connect(&Text1, &TextBox::LostFocus, this, [this] { m_opening->Text1_LostFocus(); });
+    connect(
+        this, &Form::FileDropped, this, [this](const QString& path) { m_opening->OpenFile(path); });
+    connect(&Command4, &Button::Click, this, [this] { m_loading->Command4_Click(); });
+    connect(&Command1, &Button::Click, this, [this] { m_navigation->Command1_Click(); });
+    connect(&Command2, &Button::Click, this, [this] { m_navigation->Command2_Click(); });
+    connect(&List1, &ListBox::Click, this, [this] { m_navigation->List1_Click(); });
+    connect(&List2, &ListBox::Click, this, [this] { m_navigation->List2_Click(); });
+    connect(&Text4, &TextBox::GotFocus, this, [this] { m_navigation->Text4_GotFocus(); });
+    connect(&Text4, &TextBox::LostFocus, this, [this] { m_navigation->Text4_LostFocus(); });
+    connect(&Text4, &TextBox::KeyDown, this,
+        [this](int& keyCode) { m_navigation->Text4_KeyDown(keyCode); });
+    connect(&Text4, &TextBox::KeyPress, this,
+        [this](int& charCode) { m_navigation->Text4_KeyPress(charCode); });
     connect(&SaveBtn, &Button::Click, this, [this] { m_saving->SaveBtn_Click(); });
-    connect(&Command6, &Button::Click, this, &Form1::Command6_Click);
-    connect(&List1, &ListBox::MenuRequested, this,
-        [this](int index, const QPoint& at) { ShowListMenu(List1, index, at); });
-    connect(&List2, &ListBox::MenuRequested, this,
-        [this](int index, const QPoint& at) { ShowListMenu(List2, index, at); });
-    // SaveBtn is enabled while the undo stack is away from its clean state, the lines as loaded or
-    // saved.
+    connect(&Command6, &Button::Click, this, [this] { m_closing->Command6_Click(); });
+    // Before Load the lists take no input.
+    for (ListBox* list : { &List1, &List2 }) {
+        connect(list, &ListBox::MenuRequested, this, [this, list](int index, const QPoint& at) {
+            if (List1.Enabled())
+                ShowListMenu(*list, index, at);
+        });
+    }
     connect(&m_undo, &QUndoStack::cleanChanged, this,
         [this](bool clean) { SaveBtn.SetEnabled(!clean); });
     connect(&m_table, &TranslationTable::ProgressChanged, this, &Form1::ShowProgress);
@@ -247,11 +272,18 @@ void Form1::ConnectEvents()
     m_notesDelay.setInterval(500);
     connect(
         &m_table, &TranslationTable::ProgressChanged, &m_notesDelay, qOverload<>(&QTimer::start));
-    connect(&m_notesDelay, &QTimer::timeout, this, &Form1::FindNotes);
-    connect(&m_memory, &WindowMemory::SuggestionsFound, this, &Form1::ShowSuggestionsFound);
+    // One original translated two ways is worth a look, as the command line's check says: the
+    // rows' tooltips say it too. Looked for once the typing pauses, over the whole file.
+    connect(&m_notesDelay, &QTimer::timeout, this,
+        [this] { m_table.SetNotes(ConsistencyProblems(m_table)); });
+    connect(&m_memory, &WindowMemory::SuggestionsFound, this,
+        [this] { m_memoryCommands->ShowSuggestionsFound(); });
     connect(m_glossary, &WindowGlossary::TermsFound, this,
         [this] { m_glossaryCommands->ShowTermsFound(); });
-    connect(&m_memory, &WindowMemory::PairRead, this, &Form1::TakePairMemory);
+    connect(&m_memory, &WindowMemory::PairRead, this,
+        [this](const QSet<QPair<QString, QString>>& sameOnPurpose, const GlossaryTerms& terms) {
+            m_memoryCommands->TakePairMemory(sameOnPurpose, terms);
+        });
     connect(&m_guard.Watch, &FileWatch::Changed, this,
         [this](const QString& path, const FileStamp& now) {
             m_pairWatch->PairChangedOnDisk(path, now);

@@ -12,32 +12,40 @@
 #include "translationtable.h"
 #include "windowmemory.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QUndoStack>
 #include <memory>
 
+class CloseCommands;
 class FindCommands;
 class FindDialog;
 class FolderCommands;
 class GlossaryCommands;
 class InterchangeCommands;
+class LanguageCommands;
+class LineCommands;
+class MemoryCommands;
+class Navigation;
+class PairLoading;
+class PairOpening;
 class PairSaving;
 class PairWatch;
 class QAction;
 class QMenu;
 class Program;
-class SuggestionsWindow;
 class RecoveryKeeper;
+class ReopenCommand;
 class SyncCommands;
 class TranslationSpelling;
+class UndoCommands;
 class WindowGlossary;
 class ZoomCommand;
 
-// The program's one window. Its controls keep the names the handlers use; the design's events,
-// the entry shown and the pair's loading are its own, and each further group of handlers is a
-// class of its own in the room of its job, which Form1 owns and lets reach its controls and
-// state; the commands beyond the design are rows of one table (commandtable.cpp).
+// The program's one window. It keeps the design's controls under the names the handlers use, the
+// pair's state and the undo stack; its own are the design table, the start, the status line and
+// the table of the commands beyond the design (commandtable.cpp). Each group of handlers, the
+// design's events among them, is a class of its own in the room of its job, which Form1 owns and
+// lets reach its controls and state.
 class Form1 : public Form {
     Q_OBJECT
 public:
@@ -73,14 +81,23 @@ public:
     Label StatusLine;
 
 private:
+    friend class CloseCommands;
     friend class FindCommands;
     friend class FolderCommands;
     friend class GlossaryCommands;
     friend class InterchangeCommands;
+    friend class LanguageCommands;
+    friend class LineCommands;
+    friend class MemoryCommands;
+    friend class Navigation;
+    friend class PairLoading;
+    friend class PairOpening;
     friend class PairSaving;
     friend class PairWatch;
     friend class RecoveryKeeper;
+    friend class ReopenCommand;
     friend class SyncCommands;
+    friend class UndoCommands;
     friend class ZoomCommand;
 
     static const QColor Grey;
@@ -91,74 +108,11 @@ private:
 
     void Form_Load();
     QString DefaultOriginalPath() const;
-    void Text1_LostFocus();
-    void OpenFile(const QString& path);
-    void ShowOpenDialog();
-
-    void Command4_Click();
-    bool LoadFiles(const QByteArray& encoding);
-    void ShowLoadFailure(const QString& path, const QString& reason);
-    void ShowFormats();
-    void ReopenWithEncoding();
-    void OpenTranslation();
-    bool ConfirmSwitchPair();
-    std::optional<QString> PickFileForPair(const QString& startPath);
-    void SwitchPair();
-    QString TranslationPathFor(const QString& originalPath) const;
-    QList<EncodingChoice> EncodingChoices() const;
-
-    void ShowEntry(int index);
-    void CommitEdit();
-    void Command1_Click();
-    void Command2_Click();
-    void List1_Click();
-    void List2_Click();
-    void Text4_GotFocus();
-    void Text4_LostFocus();
-    void Text4_KeyDown(int& keyCode);
-    void Text4_KeyPress(int& charCode);
-    void CaretToEnd(TextBox& box);
 
     static const QList<CommandRow>& Commands();
     void AddCommands();
-    void ShowListMenu(ListBox& list, int index, const QPoint& at);
-    void CopyOriginalValue();
-    void DropEdit();
-    void Undo();
-    void Redo();
-    void RevertToSavedValue();
-    void UseOriginalValue();
-    void SetLineUndoably(int index, const QString& text);
-    void ShownLineChanged(int index);
     void ShowShortcuts();
     void ShowProgress();
-    void FindNotes();
-
-    void PrepareMemory(const QString& originalPath, const QString& translationPath);
-    void TakePairMemory(
-        const QSet<QPair<QString, QString>>& sameOnPurpose, const GlossaryTerms& terms);
-    void LookUpShownEntry();
-    void ShowSuggestionsFound();
-    QString MemoryStatus() const;
-    void ShowSuggestions();
-    void UseSuggestion(int index);
-    void DeleteSuggestion(int index);
-    class TranslationMemory* OpenMemoryOrSay();
-    void FillFromMemory();
-    void ToggleSameOnPurpose();
-    void RememberSaved();
-    void ChooseMemoryLocation();
-    std::pair<LanguagePick, LanguagePick> LanguagePicks(
-        const QString& originalPath, const QString& translationPath) const;
-    LanguagePair PairLanguages(const QString& originalPath, const QString& translationPath) const;
-    void ChooseLanguages();
-    QString LanguageStatus() const;
-
-    void Command6_Click();
-    void Form_QueryClose(bool& cancel);
-    bool ConfirmExit();
-    void EndProgram();
-
     void ShowNotice(const QString& notice);
 
     Program& m_program;
@@ -171,13 +125,8 @@ private:
     QUndoStack m_undo;
     // Lookups in the background, marks and fills for the pair.
     WindowMemory m_memory;
-    QPointer<SuggestionsWindow> m_suggestionsWindow;
     // The new lines as last loaded or saved, for "Revert to the saved value".
     QStringList m_savedLines;
-    // The entry Text3 and Text4 show; an edit is committed only into its own line.
-    int m_shownEntry = -1;
-    // What Text4 held when it was shown or last committed: an edit is a change of it.
-    QString m_shownValue;
     PairGuard m_guard;
     // Notes on the whole file wait until the lines stop changing.
     QTimer m_notesDelay;
@@ -186,12 +135,18 @@ private:
     // The original a translation was made from, when the user named one: it marks the values
     // whose original has changed since, for the whole session.
     QStringList m_previousOriginal;
-    // A translation picked for an original, kept while Text1 names that original.
-    QString m_translationFor;
-    QString m_chosenTranslation;
     TranslationSpelling* m_spelling;
     WindowGlossary* m_glossary;
 
+    std::unique_ptr<Navigation> m_navigation;
+    std::unique_ptr<LineCommands> m_lineCommands;
+    std::unique_ptr<UndoCommands> m_undoCommands;
+    std::unique_ptr<MemoryCommands> m_memoryCommands;
+    std::unique_ptr<LanguageCommands> m_languages;
+    std::unique_ptr<PairOpening> m_opening;
+    std::unique_ptr<PairLoading> m_loading;
+    std::unique_ptr<ReopenCommand> m_reopen;
+    std::unique_ptr<CloseCommands> m_closing;
     std::unique_ptr<PairWatch> m_pairWatch;
     std::unique_ptr<RecoveryKeeper> m_recovery;
     std::unique_ptr<PairSaving> m_saving;

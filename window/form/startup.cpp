@@ -1,6 +1,7 @@
 #include "foldercommands.h"
 #include "form1.h"
 #include "languagefile.h"
+#include "pairopening.h"
 #include "program.h"
 #include "startpaths.h"
 
@@ -19,10 +20,9 @@ void Form1::Form_Load()
         Text1.SetText(commandLine);
     if (const std::optional<PairPaths> pair = PairFromArguments(m_program.Arguments())) {
         Text1.SetText(pair->Original);
-        m_translationFor = pair->Original;
-        m_chosenTranslation = pair->Translation;
+        m_opening->ChooseTranslation(pair->Original, pair->Translation);
     }
-    Text2.SetText(TranslationPathFor(Text1.Text()));
+    Text2.SetText(m_opening->TranslationPathFor(Text1.Text()));
     SetHeight(1110);
     m_folder->ShowFolderOfArguments();
 }
@@ -37,19 +37,4 @@ QString Form1::DefaultOriginalPath() const
     if (FileExists(beside) || QFileInfo(m_program.ExecutableFolder()).isWritable())
         return beside;
     return m_program.CurrentFolder() + QDir::separator() + QStringLiteral("Language.ini");
-}
-
-void Form1::Text1_LostFocus()
-{
-    Text2.SetText(TranslationPathFor(Text1.Text()));
-}
-
-// A file dropped on the window becomes the original path, as if typed into
-// Text1 and left; only while the path may be edited.
-void Form1::OpenFile(const QString& path)
-{
-    if (!Text1.Enabled())
-        return;
-    Text1.SetText(path);
-    Text1_LostFocus();
 }

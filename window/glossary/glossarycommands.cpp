@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "glossary.h"
+#include "memorycommands.h"
 #include "suggestionswindow.h"
 #include "windowglossary.h"
 
@@ -33,8 +34,8 @@ void GlossaryCommands::ShowShownTerms()
 
 void GlossaryCommands::ShowTermsFound()
 {
-    if (m_form.m_suggestionsWindow)
-        m_form.m_suggestionsWindow->ShowTerms(m_form.m_glossary->Shown());
+    if (SuggestionsWindow* window = m_form.m_memoryCommands->ShownSuggestionsWindow())
+        window->ShowTerms(m_form.m_glossary->Shown());
 }
 
 // At the caret, or over the part of the value the user selected; the value stays. The whole
@@ -82,7 +83,7 @@ void GlossaryCommands::AddToGlossary()
     const std::optional<GlossaryTerm> term = m_form.m_messages.EditTerm(&m_form, proposed);
     if (!term)
         return;
-    TranslationMemory* memory = m_form.OpenMemoryOrSay();
+    TranslationMemory* memory = m_form.m_memoryCommands->OpenMemoryOrSay();
     if (!memory)
         return;
     Glossary glossary(*memory);

@@ -6,6 +6,8 @@
 #include "interchangeformat.h"
 #include "languagefile.h"
 #include "linechange.h"
+#include "linecommands.h"
+#include "navigation.h"
 #include "pairexport.h"
 #include "prompt.h"
 #include "safewrite.h"
@@ -51,7 +53,7 @@ InterchangeCommands::InterchangeCommands(Form1& form)
 // it; the translation's own file is left as it is.
 void InterchangeCommands::ExportForTranslation()
 {
-    m_form.CommitEdit();
+    m_form.m_navigation->CommitEdit();
     const std::optional<QString> path
         = m_form.m_messages.AskExportFile(&m_form, InterchangePathFor(m_form.Text2.Text()));
     if (!path)
@@ -100,7 +102,7 @@ void InterchangeCommands::ShowInterchangeFailure(
 // is written to disk here.
 void InterchangeCommands::ImportTranslations()
 {
-    m_form.CommitEdit();
+    m_form.m_navigation->CommitEdit();
     const std::optional<QString> path
         = m_form.m_messages.AskImportFile(&m_form, InterchangePathFor(m_form.Text2.Text()));
     if (!path)
@@ -146,7 +148,7 @@ void InterchangeCommands::ApplyImportedLines(const QList<ImportedLine>& lines)
         m_form.m_undo.push(
             new LineChange(m_form.m_table, line.Row, line.Before, line.After, LineChange::Commit));
     m_form.m_undo.endMacro();
-    m_form.ShownLineChanged(m_form.m_shownEntry);
+    m_form.m_lineCommands->ShownLineChanged(m_form.m_navigation->ShownEntry());
 }
 
 void InterchangeCommands::ShowImportReport(

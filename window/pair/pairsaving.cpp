@@ -4,7 +4,10 @@
 #include "filestamp.h"
 #include "form1.h"
 #include "languagefile.h"
+#include "memorycommands.h"
 #include "messagebox.h"
+#include "navigation.h"
+#include "pairloading.h"
 #include "pairwatch.h"
 #include "program.h"
 #include "prompt.h"
@@ -53,8 +56,8 @@ void PairSaving::SaveBtn_Click()
         MessageBox::Information, QStringLiteral("Saved!"));
     m_form.m_table.SetNewFormat(written.Written);
     TakeSavedLines(edited.Lines);
-    m_form.ShowFormats();
-    m_form.RememberSaved();
+    m_form.m_loading->ShowFormats();
+    m_form.m_memoryCommands->RememberSaved();
     m_form.Text2.SetEnabled(false);
     m_form.Text1.SetEnabled(true);
     m_form.m_undo.setClean();
@@ -72,7 +75,7 @@ void PairSaving::TakeSavedLines(const QStringList& savedLines)
     m_form.m_savedLines = m_form.m_table.NewLines().Lines();
     if (m_form.m_savedLines != rowsBefore) {
         m_form.m_undo.clear();
-        m_form.ShowEntry(m_form.List1.Selected());
+        m_form.m_navigation->ShowEntry(m_form.List1.Selected());
     }
 }
 
@@ -103,7 +106,7 @@ void PairSaving::SaveShortcut()
 {
     if (!m_form.SaveBtn.Enabled())
         return;
-    m_form.CommitEdit();
+    m_form.m_navigation->CommitEdit();
     SaveBtn_Click();
 }
 
@@ -111,7 +114,7 @@ void PairSaving::SaveShortcut()
 // original is never overwritten.
 void PairSaving::SaveAs()
 {
-    m_form.CommitEdit();
+    m_form.m_navigation->CommitEdit();
     const std::optional<QString> path = m_form.m_messages.AskSaveFile(&m_form, m_form.Text2.Text());
     if (!path)
         return;

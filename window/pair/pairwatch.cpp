@@ -2,6 +2,8 @@
 
 #include "form1.h"
 #include "languagefile.h"
+#include "navigation.h"
+#include "pairloading.h"
 #include "pairsaving.h"
 #include "prompt.h"
 #include "recoverykeeper.h"
@@ -40,7 +42,7 @@ void PairWatch::PairChangedOnDisk(const QString& path, const FileStamp& now)
         }
         return;
     }
-    const bool unsaved = !m_form.m_undo.isClean() || m_form.Text4.Text() != m_form.m_shownValue;
+    const bool unsaved = !m_form.m_undo.isClean() || m_form.m_navigation->EditPending();
     if (unsaved
         && m_form.m_messages.Choose(&m_form,
                Prompt({ tr("Another program changed %1.").arg(path),
@@ -61,7 +63,7 @@ void PairWatch::ReloadPair()
     m_form.m_recovery->DiscardUnsavedEdits();
     const int line = m_form.List1.Selected();
     const FileFormat& format = m_form.m_table.NewFormat();
-    if (!m_form.LoadFiles(format.ChosenByUser ? format.Encoding : QByteArray()))
+    if (!m_form.m_loading->LoadFiles(format.ChosenByUser ? format.Encoding : QByteArray()))
         return;
     if (line >= 0)
         m_form.List1.SetSelected(line);

@@ -3,6 +3,7 @@
 #include "entrychecks.h"
 #include "form1.h"
 #include "linesreplaced.h"
+#include "navigation.h"
 #include "prompt.h"
 #include "unsavedvalues.h"
 
@@ -22,11 +23,11 @@ void RecoveryKeeper::KeepUnsavedEdits()
     if (!m_form.m_guard.KeepingEdits)
         return;
     QStringList rows = m_form.m_table.NewLines().Lines();
-    if (m_form.m_shownEntry >= 0 && m_form.m_shownEntry < rows.size()
-        && m_form.Text4.Text() != m_form.m_shownValue) {
+    const int shown = m_form.m_navigation->ShownEntry();
+    if (shown >= 0 && shown < rows.size() && m_form.m_navigation->EditPending()) {
         if (const std::optional<QString> line
-            = m_form.m_table.CommittedLine(m_form.m_shownEntry, m_form.Text4.Text()))
-            rows[m_form.m_shownEntry] = *line;
+            = m_form.m_table.CommittedLine(shown, m_form.Text4.Text()))
+            rows[shown] = *line;
     }
     UnsavedEdits edits;
     edits.Time = QDateTime::currentDateTime();
@@ -81,7 +82,7 @@ void RecoveryKeeper::OfferRecoveryFrom(const QString& recovery)
     m_form.m_undo.push(new LinesReplaced(m_form.m_table, rows, m_form.m_table.NewFormat(),
         tr("Bring back unsaved changes"), m_form.m_table.Rows()));
     m_form.List2.SetSelected(m_form.List1.Selected());
-    m_form.ShowEntry(m_form.List1.Selected());
+    m_form.m_navigation->ShowEntry(m_form.List1.Selected());
 }
 
 // Says how many values come back, and, where another program changed a file since, which keys keep

@@ -3,6 +3,8 @@
 #include "form1.h"
 #include "languagefile.h"
 #include "linesreplaced.h"
+#include "navigation.h"
+#include "pairloading.h"
 #include "prompt.h"
 #include "syncbykey.h"
 
@@ -15,7 +17,7 @@ SyncCommands::SyncCommands(Form1& form)
 // what would change. Only List2 changes: the file stays whole on disk until Save.
 void SyncCommands::SyncWithOriginal()
 {
-    m_form.CommitEdit();
+    m_form.m_navigation->CommitEdit();
     const TranslationTable& table = m_form.m_table;
     const SyncResult synced = SyncByKey(
         table.OriginalLines().Lines(), table.EditedTranslation().Lines, m_form.m_previousOriginal);
@@ -38,7 +40,7 @@ void SyncCommands::SyncWithPreviousOriginal()
         return;
     const ReadResult previous = ReadLines(*path);
     if (!previous.Ok()) {
-        m_form.ShowLoadFailure(*path, previous.Error);
+        m_form.m_loading->ShowLoadFailure(*path, previous.Error);
         return;
     }
     m_form.m_previousOriginal = previous.Lines;
@@ -58,8 +60,8 @@ void SyncCommands::ApplySync(const SyncResult& synced)
         SyncedFormat(synced, m_form.m_originalFormat, table.NewFormat()),
         tr("Sync with the original by key")));
     m_form.List2.SetSelected(shown);
-    m_form.ShowEntry(m_form.List1.Selected());
-    m_form.ShowFormats();
+    m_form.m_navigation->ShowEntry(m_form.List1.Selected());
+    m_form.m_loading->ShowFormats();
 }
 
 void SyncCommands::ShowChangedOriginals()
