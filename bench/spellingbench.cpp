@@ -33,7 +33,7 @@ QList<SpellingJob> Jobs(int lines)
     for (int index = 0; index < text.size(); ++index) {
         const int split = int(text.at(index).indexOf(u'=')) + 1;
         if (split > 0)
-            jobs.append({ index, text.at(index), split });
+            jobs.append({ index, text.at(index), split, {}, 0 });
     }
     return jobs;
 }

@@ -170,6 +170,20 @@ void LanguageFileTest::readsLines_data()
         << QByteArray("a=1\r\nlong=" + QByteArray(40, 'x') + "\r\nb=2")
         << QStringList { "a=1", "long=" + QString(40, u'x'), "b=2" } << utf8 << false
         << LineEnds { CL, CL, N };
+    // Thousands of lines, and a line of most of the file (which keeps the decoded text's buffer)
+    // between thousands of others.
+    QByteArray manyBytes;
+    QStringList manyLines;
+    for (int i = 0; i < 4000; ++i) {
+        manyLines.append(QStringLiteral("Key%1=Wert Nummer %1 für alle").arg(i));
+        manyBytes += manyLines.last().toUtf8() + "\r\n";
+    }
+    QTest::newRow("thousands of lines")
+        << manyBytes << manyLines << utf8 << false << LineEnds(manyLines.size(), CL);
+    QTest::newRow("a line of most of the file between many others")
+        << manyBytes + "long=" + QByteArray(600000, 'x') + "\r\n" + manyBytes
+        << manyLines + QStringList { "long=" + QString(600000, u'x') } + manyLines << utf8 << false
+        << LineEnds(2 * manyLines.size() + 1, CL);
     QTest::newRow("blank lines stay lines") << QByteArray("\n\n=\n") << QStringList { "", "", "=" }
                                             << utf8 << false << LineEnds { L, L, L };
     QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << QStringList { "a", "", "b" }

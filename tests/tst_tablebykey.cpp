@@ -91,6 +91,12 @@ void TableByKeyTest::showsRows_data()
         << "-EEE"
         << "1 of 1 values translated, paired by key, 0 keys missing, 1 obsolete key, 1 key "
            "twice, 0 problems";
+    QTest::newRow("each problem of a line counts")
+        << QStringList { "[A]", "Open=Open %1", "Quit=Quit" }
+        << QStringList { "[A]", "Open=Открыть", "Quit=Выход" }
+        << QStringList { "[A]", "Open=Открыть", "Quit=Выход" } << ".PP"
+        << "-EE"
+        << "2 of 2 values translated, 0 keys differ, 3 problems";
     QTest::newRow("an original's text the translation's encoding lacks is no problem of it")
         << QStringList { "; Ж 2024", "Open=Open Ж" } << QStringList { "Quit=Ende" }
         << QStringList { "; Ж 2024", "Open=Open Ж", "Quit=Ende" } << ".MO"

@@ -69,6 +69,11 @@ QString UnitText(QStringView value)
     return value.trimmed().toString();
 }
 
+QString UnitText(const QString& value)
+{
+    return value.trimmed();
+}
+
 std::optional<MemoryUnit> RememberedUnit(MemoryUnit unit)
 {
     unit.Original = UnitText(unit.Original);

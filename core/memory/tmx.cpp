@@ -108,6 +108,17 @@ Variant ReadVariant(QXmlStreamReader& reader)
     return variant;
 }
 
+// The units of a file mostly repeat the languages, file and section of the unit before: they
+// share its copies of those texts, which keeps a batch of many units small.
+void ShareRepeatedTexts(MemoryUnit& unit, const MemoryUnit& before)
+{
+    for (QString MemoryUnit::*text : { &MemoryUnit::SourceLanguage, &MemoryUnit::TargetLanguage,
+             &MemoryUnit::File, &MemoryUnit::Section }) {
+        if (unit.*text == before.*text)
+            unit.*text = before.*text;
+    }
+}
+
 // One <tu>: a unit for each variant that is not in the source language. A unit whose text the
 // file does not hold whole is left out, with a warning that names it.
 void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage,
@@ -160,6 +171,8 @@ void ReadUnit(QXmlStreamReader& reader, const QString& sourceLanguage,
             continue;
         unit.Translation = variant->Text;
         unit.TargetLanguage = variant->Language;
+        if (!units.isEmpty())
+            ShareRepeatedTexts(unit, units.last());
         units.append(unit);
     }
 }

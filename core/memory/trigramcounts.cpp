@@ -1,6 +1,7 @@
 #include "trigramcounts.h"
 
-#include <QSqlError>
+#include "storestatement.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -12,22 +13,20 @@ void CountTrigrams(TrigramCounts& counts, const QString& original)
 
 std::optional<QString> AddTrigramCounts(QSqlDatabase& database, const TrigramCounts& counts)
 {
-    QSqlQuery add(database);
-    add.prepare(
+    StoreStatement add(database,
         QStringLiteral("INSERT INTO trigram_units (trigram, units) VALUES (?, ?)"
                        " ON CONFLICT (trigram) DO UPDATE SET units = units + excluded.units"));
-    QSqlQuery drop(database);
-    drop.prepare(QStringLiteral("DELETE FROM trigram_units WHERE trigram = ? AND units <= 0"));
+    StoreStatement drop(
+        database, QStringLiteral("DELETE FROM trigram_units WHERE trigram = ? AND units <= 0"));
     for (auto count = counts.begin(); count != counts.end(); ++count) {
-        add.addBindValue(qint64(count.key()));
-        add.addBindValue(count.value());
-        if (!add.exec())
-            return add.lastError().text();
+        add.Bind(qint64(count.key())).Bind(count.value());
+        if (!add.Exec())
+            return add.Failure();
         if (count.value() >= 0)
             continue;
-        drop.addBindValue(qint64(count.key()));
-        if (!drop.exec())
-            return drop.lastError().text();
+        drop.Bind(qint64(count.key()));
+        if (!drop.Exec())
+            return drop.Failure();
     }
     return std::nullopt;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "memoryunit.h"
+#include "storestatement.h"
 #include "trigramcounts.h"
 
 #include <QSet>
-#include <QSqlQuery>
 #include <optional>
 
 // Writes units into a memory's tables, inside a transaction its caller holds. A unit is its two
@@ -34,22 +34,23 @@ public:
 private:
     std::optional<QString> IndexNewUnits();
     std::optional<qint64> UnitId(const MemoryUnit& unit, qint64 changed);
-    // Runs a query, keeping the database's reason when it fails.
-    bool Run(QSqlQuery& query);
+    // Runs a statement, keeping the database's reason when it fails.
+    bool Run(StoreStatement& statement);
 
     QSqlDatabase m_database;
     bool m_server;
     Saving m_saving;
     QString m_failure;
-    QSqlQuery m_insert;
-    QSqlQuery m_find;
-    QSqlQuery m_renew;
-    QSqlQuery m_previous;
-    QSqlQuery m_occurrence;
-    QSqlQuery m_unoccupied;
-    QSqlQuery m_removeOccurrences;
-    QSqlQuery m_remove;
-    QSqlQuery m_unindex;
+    StoreStatement m_insert;
+    StoreStatement m_find;
+    StoreStatement m_renew;
+    StoreStatement m_previous;
+    StoreStatement m_occurrence;
+    StoreStatement m_unoccupied;
+    StoreStatement m_removeOccurrences;
+    StoreStatement m_remove;
+    // Only a memory file has a trigram index to take units out of.
+    std::optional<StoreStatement> m_unindex;
     // The SQLite file's trigram index holds the units up to this id; those after it go in at
     // the end.
     qint64 m_lastIndexed = 0;

@@ -77,7 +77,7 @@ void BackgroundSpelling::Start(
                 const SpellingJob& job = jobs.at(i);
                 batch.append({ job.Index, job.Line,
                     SpellingProblems(*dictionary, QStringView(job.Line).mid(job.ValueStart),
-                        ignored, job.Original) });
+                        ignored, QStringView(job.OriginalLine).mid(job.OriginalStart)) });
                 if (batch.size() == BatchSize || i + 1 == jobs.size()) {
                     Post(receiver, stopped,
                         [results = std::exchange(batch, {})](

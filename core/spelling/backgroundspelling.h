@@ -13,12 +13,14 @@
 class Dictionary;
 
 // One value to check: the whole line as it was when the check began, where its value starts,
-// and the original value, whose words are no misspellings.
+// and the original line with where its value starts, whose words are no misspellings. Whole
+// lines, which the table shares, so that a file's jobs copy no text.
 struct SpellingJob {
     int Index = 0;
     QString Line;
     int ValueStart = 0;
-    QString Original;
+    QString OriginalLine;
+    int OriginalStart = 0;
 };
 
 struct SpellingResult {

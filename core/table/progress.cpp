@@ -12,6 +12,40 @@ bool Progress::operator==(const Progress& other) const
         && DuplicateKeys == other.DuplicateKeys;
 }
 
+namespace {
+
+// An entry's counts of one, each a bit; its problems above them.
+constexpr quint32 ValueBit = 1;
+constexpr quint32 TranslatedBit = 2;
+constexpr quint32 KeysDifferBit = 4;
+constexpr quint32 MissingKeyBit = 8;
+constexpr quint32 ObsoleteKeyBit = 16;
+constexpr quint32 DuplicateKeyBit = 32;
+constexpr int ProblemsShift = 6;
+
+} // namespace
+
+EntryProgress::EntryProgress(const Progress& progress)
+    : m_bits(quint32(progress.Problems) << ProblemsShift | (progress.Values ? ValueBit : 0)
+        | (progress.Translated ? TranslatedBit : 0) | (progress.KeysDiffer ? KeysDifferBit : 0)
+        | (progress.MissingKeys ? MissingKeyBit : 0) | (progress.ObsoleteKeys ? ObsoleteKeyBit : 0)
+        | (progress.DuplicateKeys ? DuplicateKeyBit : 0))
+{
+}
+
+Progress EntryProgress::Counts() const
+{
+    Progress progress;
+    progress.Values = (m_bits & ValueBit) ? 1 : 0;
+    progress.Translated = (m_bits & TranslatedBit) ? 1 : 0;
+    progress.KeysDiffer = (m_bits & KeysDifferBit) ? 1 : 0;
+    progress.MissingKeys = (m_bits & MissingKeyBit) ? 1 : 0;
+    progress.ObsoleteKeys = (m_bits & ObsoleteKeyBit) ? 1 : 0;
+    progress.DuplicateKeys = (m_bits & DuplicateKeyBit) ? 1 : 0;
+    progress.Problems = int(m_bits >> ProblemsShift);
+    return progress;
+}
+
 Progress ProgressOf(const LinePair& pair, int problems)
 {
     Progress progress;

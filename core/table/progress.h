@@ -29,6 +29,18 @@ struct Progress {
 // The counts in words, for the window's status line and the command line's summary alike.
 QStringList DescribeProgress(const Progress& progress);
 
+// One entry's share of the counts as the table keeps it for every entry: each count of one entry
+// is 0 or 1 but its problems, so four bytes hold what a Progress holds in 32.
+class EntryProgress {
+public:
+    EntryProgress() = default;
+    explicit EntryProgress(const Progress& progress);
+    Progress Counts() const;
+
+private:
+    quint32 m_bits = 0;
+};
+
 Progress CountProgress(const TranslationTable& table);
 // What one entry adds to the counts, so that a change of one line updates them without a
 // recount.

@@ -307,14 +307,19 @@ bool TranslationTable::NotTranslated(int index) const
 
 QList<int> TranslationTable::LinesWithProblemAbout(ProblemKind kind, const QString& word) const
 {
+    return LinesWithProblem(
+        [&](const Problem& problem) { return problem.Kind == kind && problem.Word == word; });
+}
+
+QList<int> TranslationTable::LinesWithProblem(
+    const std::function<bool(const Problem&)>& matches) const
+{
     QList<int> lines;
-    for (int index = 0; index < m_problems.size(); ++index) {
-        const Problems& problems = m_problems.at(index);
-        if (std::any_of(problems.begin(), problems.end(), [&](const Problem& problem) {
-                return problem.Kind == kind && problem.Word == word;
-            }))
-            lines.append(index);
+    for (auto problems = m_problems.begin(); problems != m_problems.end(); ++problems) {
+        if (std::any_of(problems->begin(), problems->end(), matches))
+            lines.append(problems.key());
     }
+    std::sort(lines.begin(), lines.end());
     return lines;
 }
 
@@ -336,7 +341,8 @@ const Problems& TranslationTable::NotesOf(int index) const
 const Problems& TranslationTable::ProblemsOf(int index) const
 {
     static const Problems none;
-    return index >= 0 && index < m_problems.size() ? m_problems.at(index) : none;
+    const auto problems = m_problems.constFind(index);
+    return problems == m_problems.constEnd() ? none : *problems;
 }
 
 void TranslationTable::SetNewFormat(const FileFormat& format)
@@ -359,14 +365,13 @@ void TranslationTable::SetDialect(MarkupDialect dialect)
 // fit the encoding it is saved in.
 void TranslationTable::CheckLines(int first, int last)
 {
-    m_problems.resize(m_newLines.Count());
     m_lineProgress.resize(EntryCount());
     m_progress.ByKey = m_rows.ByKey();
     Encodability encodability(m_newFormat.Encoding);
     for (int index = qMax(first, 0); index <= last && index < m_lineProgress.size(); ++index) {
         const LinePair pair = PairAt(index);
-        if (index < m_problems.size())
-            m_problems[index] = FindProblems(pair, encodability);
+        if (index < m_newLines.Count())
+            SetProblems(index, FindProblems(pair, encodability));
         CountLine(index, pair);
     }
     emit ProgressChanged();
@@ -374,35 +379,40 @@ void TranslationTable::CheckLines(int first, int last)
 
 void TranslationTable::CountLine(int index, const LinePair& pair)
 {
-    m_progress = m_progress - m_lineProgress.at(index);
-    m_lineProgress[index] = ProgressOf(pair, int(ProblemsOf(index).size()));
-    m_progress = m_progress + m_lineProgress.at(index);
+    const EntryProgress counted(ProgressOf(pair, int(ProblemsOf(index).size())));
+    m_progress = m_progress - m_lineProgress.at(index).Counts() + counted.Counts();
+    m_lineProgress[index] = counted;
 }
 
 void TranslationTable::SetProblemsOfKind(
     int index, QStringView line, ProblemKind kind, const Problems& problems)
 {
-    if (index < 0 || index >= m_problems.size() || m_newLines.LineRef(index) != line)
+    if (index < 0 || index >= m_newLines.Count() || m_newLines.LineRef(index) != line)
         return;
-    Problems& kept = m_problems[index];
+    Problems kept = ProblemsOf(index);
     const bool removed
         = kept.removeIf([kind](const Problem& problem) { return problem.Kind == kind; }) > 0;
     if (!removed && problems.isEmpty())
         return;
-    kept += problems;
+    SetProblems(index, kept + problems);
     CountLine(index, PairAt(index));
     m_newLines.RefreshLine(index);
     emit ProgressChanged();
 }
 
+void TranslationTable::SetProblems(int index, const Problems& problems)
+{
+    if (problems.isEmpty())
+        m_problems.remove(index);
+    else
+        m_problems.insert(index, problems);
+}
+
 void TranslationTable::RemoveProblemsOfKind(ProblemKind kind)
 {
-    for (int index = 0; index < m_problems.size(); ++index) {
-        const Problems& kept = m_problems.at(index);
-        if (std::any_of(kept.begin(), kept.end(),
-                [kind](const Problem& problem) { return problem.Kind == kind; }))
-            SetProblemsOfKind(index, m_newLines.LineRef(index), kind, {});
-    }
+    for (const int index :
+        LinesWithProblem([kind](const Problem& problem) { return problem.Kind == kind; }))
+        SetProblemsOfKind(index, m_newLines.LineRef(index), kind, {});
 }
 
 Problems TranslationTable::FindProblems(const LinePair& pair, Encodability& encodability) const

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <functional>
 #include <optional>
 
 // What the window shows of one entry: the two value parts and whether the value may be edited.
@@ -199,6 +200,8 @@ private:
     void RecountLines();
     void RepaintMarkers();
     Problems FindProblems(const LinePair& pair, class Encodability& encodability) const;
+    void SetProblems(int index, const Problems& problems);
+    QList<int> LinesWithProblem(const std::function<bool(const Problem&)>& matches) const;
     void CheckAllLines();
 
     LineList m_originalLines;
@@ -210,10 +213,11 @@ private:
     MarkupDialect m_dialect = MarkupDialect::General;
     SameOnPurposeMarks m_sameOnPurpose;
     QVector<bool> m_sameOnPurposeLines;
-    QVector<Problems> m_problems;
+    // Most lines have none: only those that have are kept.
+    QHash<int, Problems> m_problems;
     QHash<int, Problems> m_notes;
     QHash<int, QString> m_previousOriginals;
-    QVector<Progress> m_lineProgress;
+    QVector<EntryProgress> m_lineProgress;
     Progress m_progress;
     int m_batches = 0;
     bool m_checkWhenBatchEnds = false;

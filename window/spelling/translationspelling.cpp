@@ -42,6 +42,9 @@ TranslationSpelling::TranslationSpelling(
     m_underlineLater.setInterval(0);
     connect(&m_edit, &TextBox::TextChanged, &m_underlineLater, qOverload<>(&QTimer::start));
     connect(&m_underlineLater, &QTimer::timeout, this, &TranslationSpelling::UnderlineEdit);
+    m_checkAllLater.setSingleShot(true);
+    m_checkAllLater.setInterval(0);
+    connect(&m_checkAllLater, &QTimer::timeout, this, &TranslationSpelling::CheckAll);
     connect(&m_edit, &TextBox::ContextMenu, this, &TranslationSpelling::AddMenuEntries);
     connect(&m_background, &BackgroundSpelling::DictionaryReady, this,
         &TranslationSpelling::TakeDictionary);
@@ -125,18 +128,24 @@ void TranslationSpelling::Restart()
 void TranslationSpelling::CheckAllLater()
 {
     m_background.Stop();
-    m_running = false;
-    if (!m_files.isValid())
+    m_running = m_files.isValid();
+    m_checkAllLater.start();
+}
+
+void TranslationSpelling::CheckAll()
+{
+    m_running = m_files.isValid();
+    if (!m_running)
         return;
     QList<SpellingJob> jobs;
     const int count = m_table.NewLines().Count();
     for (int index = 0; index < count; ++index) {
-        if (const std::optional<int> start = TranslatedValueStart(m_table, index)) {
-            jobs.append({ index, m_table.NewLines().LineRef(index), *start,
-                m_table.PairAt(index).OriginalValue().toString() });
+        const LinePair pair = m_table.PairAt(index);
+        if (pair.HasOwnValue()) {
+            jobs.append({ index, m_table.NewLines().LineRef(index), pair.NewSplit,
+                m_table.OriginalLines().LineRef(index), pair.Split });
         }
     }
-    m_running = true;
     m_background.Start(m_files, jobs, m_ignored);
 }
 

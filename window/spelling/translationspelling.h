@@ -46,6 +46,7 @@ private:
     void ChooseLanguage(const QString& choice);
     void Restart();
     void CheckAllLater();
+    void CheckAll();
     void CheckLines(int first, int last);
     void CheckLineNow(int index);
     void TakeResults(const QList<SpellingResult>& results);
@@ -73,4 +74,8 @@ private:
     // The edit box is spelled when the event loop comes back, after the key that changed it: the
     // key waits for no dictionary, and keys that come in one go are spelled once.
     QTimer m_underlineLater;
+    // A whole file is handed to the background when the event loop comes back: a Load paints its
+    // lists before the spelling takes its lines, and the resets of both lists and the choice of
+    // a dictionary that one Load makes start one run, not three.
+    QTimer m_checkAllLater;
 };
