@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QXmlStreamWriter>
 
 namespace {
 
@@ -61,4 +62,35 @@ QByteArray GeneratedLanguageFile(int lines, const QString& encoding)
     }
     QStringEncoder encoder(encoding.toLatin1().constData());
     return encoder.encode(text);
+}
+
+QByteArray GeneratedTsFile(int messages)
+{
+    QRandomGenerator random(1234);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE TS>"));
+    xml.writeStartElement(QStringLiteral("TS"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.1"));
+    xml.writeAttribute(QStringLiteral("language"), QStringLiteral("de_DE"));
+    xml.writeAttribute(QStringLiteral("sourcelanguage"), QStringLiteral("en_US"));
+    for (int i = 0; i < messages; ++i) {
+        if (i % 40 == 0) {
+            if (i > 0)
+                xml.writeEndElement();
+            xml.writeStartElement(QStringLiteral("context"));
+            xml.writeTextElement(QStringLiteral("name"), QStringLiteral("Section%1").arg(i / 40));
+        }
+        xml.writeStartElement(QStringLiteral("message"));
+        xml.writeTextElement(
+            QStringLiteral("source"), Sentence(random, 2 + random.bounded(14), German));
+        xml.writeTextElement(QStringLiteral("comment"), QStringLiteral("Message%1").arg(i));
+        xml.writeTextElement(
+            QStringLiteral("translation"), Sentence(random, 2 + random.bounded(14), German));
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    return bytes;
 }

@@ -10,3 +10,6 @@
 QString GeneratedLanguageText(int lines, const QString& encoding = {});
 // The text in "UTF-8", "UTF-8 BOM", "UTF-16LE" or any encoding a converter knows.
 QByteArray GeneratedLanguageFile(int lines, const QString& encoding);
+// A Qt Linguist translation of as many messages, 40 to a context, each translated, with values
+// like the language file's; a comment tells apart messages of the same text, as a key does.
+QByteArray GeneratedTsFile(int messages);

@@ -1,4 +1,5 @@
-// Writes a generated language file. Usage: generatefile LINES ENCODING PATH
+// Writes a generated language file, or with the encoding "ts" a Qt Linguist translation of as
+// many messages. Usage: generatefile LINES ENCODING PATH
 #include "generatedfile.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     QFile file(QString::fromLocal8Bit(argv[3]));
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(GeneratedLanguageFile(atoi(argv[1]), QString::fromLatin1(argv[2])));
+    const QString encoding = QString::fromLatin1(argv[2]);
+    file.write(encoding == QLatin1String("ts") ? GeneratedTsFile(atoi(argv[1]))
+                                               : GeneratedLanguageFile(atoi(argv[1]), encoding));
     return 0;
 }

@@ -149,7 +149,9 @@ std::optional<UnsavedEdits> ReadRecovery(const QString& recoveryPath)
     return edits;
 }
 
+// Before a pair is loaded there is no recovery file to name.
 void RemoveRecovery(const QString& recoveryPath)
 {
-    QFile::remove(recoveryPath);
+    if (!recoveryPath.isEmpty())
+        QFile::remove(recoveryPath);
 }

@@ -42,9 +42,11 @@ void Control::SetBackColor(const QColor& color)
     ::SetBackColor(*m_widget, color);
 }
 
+// A new tooltip is announced to the widget and its event filters even when it says the same.
 void Control::SetToolTip(const QString& tip)
 {
-    m_widget->setToolTip(tip);
+    if (m_widget->toolTip() != tip)
+        m_widget->setToolTip(tip);
 }
 
 QRect Control::ScreenRect() const

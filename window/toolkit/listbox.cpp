@@ -131,8 +131,11 @@ void ListBox::ShowSelection()
     QItemSelectionModel* selection = Widget()->selectionModel();
     const QModelIndex index = m_lines.index(m_selected, 0);
     if (index.isValid()) {
+        const bool moved = selection->currentIndex() != index;
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        Widget()->scrollTo(index);
+        // A shown view scrolls to a new current row itself.
+        if (!moved || !Widget()->isVisible() || !Widget()->hasAutoScroll())
+            Widget()->scrollTo(index);
     } else {
         selection->clear();
     }

@@ -97,6 +97,8 @@ QString TextBox::Text() const
 void TextBox::SetText(const QString& text)
 {
     m_lastSelected.clear();
+    if (KeepText(text))
+        return;
     if (text.size() > MaxEditableLength) {
         m_longText = text;
         Widget()->setText(text.left(MaxEditableLength - 1) + QChar(0x2026));
@@ -106,6 +108,20 @@ void TextBox::SetText(const QString& text)
     }
     Widget()->setReadOnly(m_locked || !m_longText.isNull());
     ShowToolTip();
+}
+
+// The window shows an entry again after each move; a line edit handed the text it holds would
+// still query its input method, the screen reader and every listener of its caret. What a new
+// text does beyond that, the caret at the end and no selection or undo step left, is done here.
+bool TextBox::KeepText(const QString& text)
+{
+    QLineEdit* edit = Widget();
+    if (!m_longText.isNull() || m_composing || edit->isUndoAvailable() || edit->isRedoAvailable()
+        || edit->text() != text)
+        return false;
+    edit->setCursorPosition(int(text.size()));
+    edit->setModified(false);
+    return true;
 }
 
 void TextBox::SetLocked(bool locked)
@@ -123,13 +139,13 @@ void TextBox::SetToolTip(const QString& tip)
 void TextBox::ShowToolTip()
 {
     if (m_longText.isNull()) {
-        Widget()->setToolTip(m_toolTip);
+        Control::SetToolTip(m_toolTip);
         return;
     }
     const QString note = tr("This value has %1 characters, too many to edit here; it is kept "
                             "as it is.")
                              .arg(m_longText.size());
-    Widget()->setToolTip(m_toolTip.isEmpty() ? note : m_toolTip + u'\n' + note);
+    Control::SetToolTip(m_toolTip.isEmpty() ? note : m_toolTip + u'\n' + note);
 }
 
 void TextBox::SetToolTipShowsText(bool shows)

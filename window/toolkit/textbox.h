@@ -84,6 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool KeepText(const QString& text);
     bool FilterMouse(QEvent* event);
     bool FilterContextMenu(QEvent* event);
     void ApplyUnderlines();
