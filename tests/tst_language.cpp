@@ -108,6 +108,8 @@ void TestLanguage::fromDeclarations_data()
     QTest::newRow("blanks and quotes") << QStringList { "  languagename = \"Polish\"" } << "pl";
     QTest::newRow("unknown name, then the identifier")
         << QStringList { "LanguageName=Klingon", "LanguageID=$0416" } << "pt_BR";
+    QTest::newRow("identifier before the name")
+        << QStringList { "LanguageID=$0416", "", "\tLanguageName=Deutsch" } << "de";
     QTest::newRow("identifier in C's hexadecimal")
         << QStringList { "LanguageID=0x0C0C" } << "fr_CA";
     QTest::newRow("identifier in decimal") << QStringList { "LanguageID=1049" } << "ru";

@@ -57,22 +57,37 @@ QString DecodeCharacterEscapes(QString value)
     return value;
 }
 
-// The value of the first line "key=value", the key in any case and blanks around both.
-QString DeclaredValue(const QStringList& lines, QLatin1String key)
+// The value of the first line "key=value" for each key, the key in any case and blanks around
+// both. Every language file is looked through at each Load, once for all keys: most lines are
+// told apart by their first character alone, without trimming them.
+QStringList DeclaredValues(const QStringList& lines, const QList<QLatin1String>& keys)
 {
-    const QChar first = QChar(key.front()).toCaseFolded();
+    QStringList values(keys.size());
+    QList<bool> found(keys.size(), false);
+    qsizetype left = keys.size();
     for (const QString& line : lines) {
-        const QStringView trimmed = QStringView(line).trimmed();
-        // Every language file is looked through at each Load: most lines are told apart by
-        // their first letter alone.
-        if (trimmed.isEmpty() || trimmed.front().toCaseFolded() != first
-            || !trimmed.startsWith(key, Qt::CaseInsensitive))
+        qsizetype start = 0;
+        while (start < line.size() && line.at(start).isSpace())
+            ++start;
+        if (start == line.size())
             continue;
-        const QStringView rest = trimmed.mid(key.size()).trimmed();
-        if (rest.startsWith(QLatin1Char('=')))
-            return rest.mid(1).trimmed().toString().remove(QLatin1Char('"'));
+        // ASCII letters alone match their other case with the 0x20 bit set.
+        const char16_t first = line.at(start).unicode() | 0x20;
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const QLatin1String key = keys.at(k);
+            if (found.at(k) || first != (key.front().unicode() | 0x20)
+                || !QStringView(line).mid(start).startsWith(key, Qt::CaseInsensitive))
+                continue;
+            const QStringView rest = QStringView(line).mid(start + key.size()).trimmed();
+            if (!rest.startsWith(QLatin1Char('=')))
+                continue;
+            values[k] = rest.mid(1).trimmed().toString().remove(QLatin1Char('"'));
+            found[k] = true;
+            if (--left == 0)
+                return values;
+        }
     }
-    return {};
+    return values;
 }
 
 } // namespace
@@ -95,11 +110,12 @@ Language LanguageFromPath(const QString& path)
 
 Language LanguageFromDeclarations(const QStringList& lines)
 {
-    const Language named = LanguageFromName(
-        DecodeCharacterEscapes(DeclaredValue(lines, QLatin1String("LanguageName"))));
+    const QStringList declared
+        = DeclaredValues(lines, { QLatin1String("LanguageName"), QLatin1String("LanguageID") });
+    const Language named = LanguageFromName(DecodeCharacterEscapes(declared.at(0)));
     if (named.isKnown())
         return named;
-    return LanguageFromWindowsId(DeclaredValue(lines, QLatin1String("LanguageID")));
+    return LanguageFromWindowsId(declared.at(1));
 }
 
 Language DetectLanguage(const QString& path, const QStringList& lines, const QString& picked)

@@ -44,9 +44,11 @@ void WindowGlossary::Begin(const GlossaryTerms& terms, const LanguagePair& langu
     m_terms = terms;
     m_languages = languages;
     m_glossary.reset();
-    m_shown.clear();
     m_table.RemoveProblemsOfKind(ProblemKind::Glossary);
     CheckAllLater();
+    // The terms may come after the shown line's were looked for: they are looked for again.
+    if (!m_pause.isActive())
+        FindShownTerms();
 }
 
 GlossaryMatcher* WindowGlossary::Matcher()

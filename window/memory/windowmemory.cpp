@@ -2,6 +2,8 @@
 
 #include "glossary.h"
 
+#include <utility>
+
 namespace {
 
 // Key repeat comes every 30 to 40 ms: a line held for less is passed over, not looked up.
@@ -116,11 +118,15 @@ void WindowMemory::LookUp(const QString& text)
     // A request still queued for the line before is overtaken now, not when the pause ends.
     ++*m_latest;
     m_asked = text;
+    m_lookUpAsked = true;
     m_pause.start();
 }
 
 void WindowMemory::Ask()
 {
+    SendPairRead();
+    if (!std::exchange(m_lookUpAsked, false))
+        return;
     const quint64 request = ++*m_latest;
     const QString text = m_asked;
     const LanguagePair languages = m_languages;
@@ -138,6 +144,14 @@ void WindowMemory::Ask()
 
 void WindowMemory::ReadPair()
 {
+    m_pairUnread = true;
+    QTimer::singleShot(PauseBeforeLookup, this, &WindowMemory::SendPairRead);
+}
+
+void WindowMemory::SendPairRead()
+{
+    if (!std::exchange(m_pairUnread, false))
+        return;
     QMetaObject::invokeMethod(
         m_worker,
         [this, worker = m_worker, pair = m_pair, languages = m_languages] {
@@ -167,6 +181,7 @@ void WindowMemory::Delivered(quint64 request, const Suggestions& found)
 
 void WindowMemory::Remember(const QList<MemoryUnit>& units)
 {
+    SendPairRead();
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, units] { worker->Add(units); }, Qt::QueuedConnection);
 }

@@ -36,7 +36,8 @@ public:
     // asks only for the line moved to.
     void LookUp(const QString& text);
     // Reads the pair's same-on-purpose marks and the glossary terms of its languages on the
-    // memory's thread: a Load is painted without waiting for the database. PairRead brings them.
+    // memory's thread a lookup's pause later (or with an earlier addition): a Load is painted
+    // before the memory's thread opens the database. PairRead brings them.
     void ReadPair();
     // The suggestions for the text looked up last, once they are found.
     const Suggestions& Found() const { return m_found; }
@@ -52,6 +53,7 @@ signals:
 
 private:
     void Ask();
+    void SendPairRead();
     void Delivered(quint64 request, const Suggestions& found);
 
     QThread m_thread;
@@ -63,4 +65,6 @@ private:
     Suggestions m_found;
     QTimer m_pause;
     QString m_asked;
+    bool m_lookUpAsked = false;
+    bool m_pairUnread = false;
 };

@@ -54,7 +54,7 @@ void LanguageCommands::ChooseLanguages()
     m_form.m_memory.SetPair(
         m_form.m_memory.Pair(), PairLanguages(m_form.Text1.Text(), m_form.Text2.Text()));
     m_form.m_glossaryCommands->PrepareGlossary();
-    m_form.m_spelling->FollowPairLanguages();
+    m_form.m_spelling->FollowPairLanguages(m_form.m_memory.Languages().Target);
     m_form.m_memoryCommands->LookUpShownEntry();
     m_form.ShowProgress();
 }

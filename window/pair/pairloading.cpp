@@ -67,7 +67,8 @@ bool PairLoading::LoadFiles(const QByteArray& encoding)
     ShowFormats();
     m_form.m_savedLines = m_form.m_table.NewLines().Lines();
     m_form.m_undo.clear();
-    m_form.m_spelling->Begin(m_form.Text1.Text(), m_form.Text2.Text());
+    m_form.m_spelling->Begin(
+        m_form.Text1.Text(), m_form.Text2.Text(), m_form.m_memory.Languages().Target);
 
     if (m_form.List2.Count() > 0) {
         m_form.List2.SetSelected(2);

@@ -64,31 +64,26 @@ TranslationSpelling::TranslationSpelling(
         &m_table.OriginalLines(), &LineList::modelReset, this, &TranslationSpelling::CheckAllLater);
 }
 
-void TranslationSpelling::Begin(const QString& originalPath, const QString& translationPath)
+void TranslationSpelling::Begin(
+    const QString& originalPath, const QString& translationPath, const QString& translationLanguage)
 {
     m_pair.emplace(originalPath, translationPath);
-    m_translationPath = translationPath;
     const QStringList ignored = m_pair->IgnoredWords();
     m_ignored = QSet<QString>(ignored.begin(), ignored.end());
-    UseLanguage(LanguageToUse());
+    UseLanguage(LanguageToUse(translationLanguage));
 }
 
-void TranslationSpelling::FollowPairLanguages()
+void TranslationSpelling::FollowPairLanguages(const QString& translationLanguage)
 {
     if (m_pair && m_pair->SpellingLanguage().isEmpty())
-        UseLanguage(LanguageToUse());
+        UseLanguage(LanguageToUse(translationLanguage));
 }
 
-// The dictionary chosen for the pair, else the translation's language as the memory knows it:
-// the pair's pick, its file's name, what its lines declare.
-QString TranslationSpelling::LanguageToUse() const
+// The dictionary chosen for the pair, else the translation's language.
+QString TranslationSpelling::LanguageToUse(const QString& translationLanguage) const
 {
     const QString chosen = m_pair->SpellingLanguage();
-    if (!chosen.isEmpty())
-        return chosen;
-    return DetectLanguage(
-        m_translationPath, m_table.Rows().ReadLines, m_pair->TranslationLanguage())
-        .Code;
+    return chosen.isEmpty() ? translationLanguage : chosen;
 }
 
 QString TranslationSpelling::Language() const

@@ -23,11 +23,13 @@ class TranslationSpelling : public QObject {
 public:
     TranslationSpelling(TranslationTable& table, TextBox& original, TextBox& edit, QObject* parent);
 
-    // A pair was loaded.
-    void Begin(const QString& originalPath, const QString& translationPath);
+    // A pair was loaded; `translationLanguage` is its translation's language as the memory knows
+    // it (the pair's pick, its file's name, what its lines declare).
+    void Begin(const QString& originalPath, const QString& translationPath,
+        const QString& translationLanguage);
     // The user picked the pair's languages: unless a dictionary was chosen, the spelling follows
     // the translation's.
-    void FollowPairLanguages();
+    void FollowPairLanguages(const QString& translationLanguage);
     // The dictionary's code; empty while none is in use.
     QString Language() const;
     // What the status line says about the spelling: a language without a dictionary.
@@ -41,7 +43,7 @@ signals:
     void Checked();
 
 private:
-    QString LanguageToUse() const;
+    QString LanguageToUse(const QString& translationLanguage) const;
     void UseLanguage(const QString& code);
     void ChooseLanguage(const QString& choice);
     void Restart();
@@ -65,7 +67,6 @@ private:
     TextBox& m_edit;
     BackgroundSpelling m_background;
     std::optional<PairSettings> m_pair;
-    QString m_translationPath;
     DictionaryFiles m_files;
     std::shared_ptr<Dictionary> m_dictionary;
     QSet<QString> m_ignored;
