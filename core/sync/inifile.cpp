@@ -93,17 +93,18 @@ NameIndex::Name Folded(const NameIndex::Name& name)
 quint64 FoldedHash(QStringView name, quint64 hash)
 {
     const auto add = [&hash](char16_t unit) { hash = (hash ^ unit) * 0x100000001b3ULL; };
-    for (const QChar character : name) {
-        if (character.unicode() >= 0x80) {
-            for (const QChar folded : name.toString().toCaseFolded())
-                add(folded.unicode());
-            return hash;
-        }
-    }
+    const quint64 basis = hash;
+    unsigned bits = 0;
     for (const QChar character : name) {
         const char16_t unit = character.unicode();
+        bits |= unit;
         add(unit >= u'A' && unit <= u'Z' ? char16_t(unit - u'A' + u'a') : unit);
     }
+    if (bits < 0x80)
+        return hash;
+    hash = basis;
+    for (const QChar folded : name.toString().toCaseFolded())
+        add(folded.unicode());
     return hash;
 }
 

@@ -3,7 +3,29 @@
 #include "escapedutf8.h"
 #include "exactcodec.h"
 
-#include <algorithm>
+namespace {
+
+// Every value of a loaded file is tested, so both tests run without an early exit: the compiler
+// then looks at many characters a step.
+bool HoldsSurrogate(QStringView text)
+{
+    const char16_t* units = text.utf16();
+    unsigned found = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        found |= (units[i] & 0xF800u) == 0xD800u;
+    return found != 0;
+}
+
+bool IsAscii(QStringView text)
+{
+    const char16_t* units = text.utf16();
+    unsigned bits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bits |= units[i];
+    return bits < 0x80;
+}
+
+} // namespace
 
 Encodability::Encodability(const QByteArray& encoding)
     : m_encoding(encoding)
@@ -19,8 +41,7 @@ bool Encodability::Stores(QStringView text)
     if (m_unicode) {
         // UTF-16 stores anything; UTF-8 all but lone surrogates, which it keeps only as the
         // escapes of bytes it read. Most lines hold no surrogate at all.
-        if (!m_utf8
-            || std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); }))
+        if (!m_utf8 || !HoldsSurrogate(text))
             return true;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
@@ -32,7 +53,7 @@ bool Encodability::Stores(QStringView text)
         return true;
     }
     // ASCII is the same in every code page a language file comes in.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+    if (IsAscii(text))
         return true;
     const QByteArray bytes = m_encoder.encode(text);
     if (!m_encoder.hasError() && ReadsBackAs(m_decoder, bytes, text))
