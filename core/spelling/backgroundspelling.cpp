@@ -68,7 +68,7 @@ void BackgroundSpelling::Start(
     m_stopped = stopped;
     const QPointer<BackgroundSpelling> receiver(this);
     m_thread = QThread::create(
-        [receiver, stopped, files, jobs = std::move(jobs), ignored = std::move(ignored)]() {
+        [receiver, stopped, files, jobs = std::move(jobs), ignored = std::move(ignored)]() mutable {
             const std::shared_ptr<Dictionary> dictionary = SharedDictionary(files);
             Post(receiver, stopped,
                 [dictionary](BackgroundSpelling& self) { emit self.DictionaryReady(dictionary); });
@@ -84,6 +84,10 @@ void BackgroundSpelling::Start(
                             BackgroundSpelling& self) { emit self.Checked(results); });
                 }
             }
+            // The run's lines are let go before it says it is done: a Load right after it
+            // would otherwise free the same lines on the window's thread at the same time.
+            jobs = {};
+            ignored = {};
             Post(receiver, stopped, [](BackgroundSpelling& self) { emit self.Finished(); });
         });
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
