@@ -111,6 +111,12 @@ void TranslationMemoryTest::looksUp_data()
     QTest::newRow("a language matches its regional forms")
         << "Save all" << LanguagePair { QStringLiteral("en"), QStringLiteral("pt") }
         << QStringList { "100 Salvar tudo" };
+    QTest::newRow("a regional source language finds units of the bare one")
+        << "Open the file" << LanguagePair { QStringLiteral("en-US"), QStringLiteral("de") }
+        << QStringList { "100 Datei öffnen", "92 Die Datei öffnen", "71 Dateien öffnen" };
+    QTest::newRow("a target language with a region is no other region's")
+        << "Save all" << LanguagePair { QStringLiteral("en"), QStringLiteral("pt_PT") }
+        << QStringList {};
     QTest::newRow("placeholders weigh as one character")
         << "Copy %1 files" << german << QStringList { "91 %2 Dateien kopieren" };
     QTest::newRow("too short for trigrams: only exact")

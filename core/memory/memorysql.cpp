@@ -6,6 +6,16 @@
 
 namespace {
 
+// "en" of "en_US" or "en-US"; a code without a region as it is.
+QString BareLanguage(const QString& code)
+{
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (code.at(i) == u'_' || code.at(i) == u'-')
+            return code.left(i);
+    }
+    return code;
+}
+
 // Qt binds a null text as NULL, which equals nothing.
 QString NotNull(const QString& text)
 {
@@ -38,14 +48,16 @@ MemoryUnit UnitFrom(const QSqlQuery& query, int first)
 QString LanguageFilter()
 {
     return QStringLiteral(
-        "(? = '' OR source_language = ? OR source_language LIKE ? ESCAPE '!')"
+        "(? = '' OR source_language IN (?, ?) OR source_language LIKE ? ESCAPE '!')"
         " AND (? = '' OR target_language = ? OR target_language LIKE ? ESCAPE '!')");
 }
 
 void BindLanguages(QSqlQuery& query, const LanguagePair& languages)
 {
-    for (const QString& code : { languages.Source, languages.Target })
-        BindTexts(query, { code, code, code + QStringLiteral("!_%") });
+    const QString& source = languages.Source;
+    BindTexts(query, { source, source, BareLanguage(source), source + QStringLiteral("!_%") });
+    const QString& target = languages.Target;
+    BindTexts(query, { target, target, target + QStringLiteral("!_%") });
 }
 
 void BindTexts(QSqlQuery& query, std::initializer_list<QString> texts)

@@ -8,7 +8,9 @@
 QString UnitColumns();
 MemoryUnit UnitFrom(const QSqlQuery& query, int first = 0);
 // A condition on the languages, bound by BindLanguages: an empty code matches any, and "de"
-// matches "de_AT" too.
+// matches "de_AT" too. A source language with a region ("en_US") matches the bare language
+// ("en") as well: an original's text is the same whichever English it was written for, while a
+// translation into "pt" is no translation into "pt_BR".
 QString LanguageFilter();
 void BindLanguages(QSqlQuery& query, const LanguagePair& languages);
 // Binds texts in order, an empty one as an empty text, never as NULL.
