@@ -112,7 +112,7 @@ void TranslationMemoryTest::looksUp_data()
         << "Save all" << LanguagePair { QStringLiteral("en"), QStringLiteral("pt") }
         << QStringList { "100 Salvar tudo" };
     QTest::newRow("a regional source language finds units of the bare one")
-        << "Open the file" << LanguagePair { QStringLiteral("en-US"), QStringLiteral("de") }
+        << "Open the file" << LanguagePair { QStringLiteral("en_US"), QStringLiteral("de") }
         << QStringList { "100 Datei öffnen", "92 Die Datei öffnen", "71 Dateien öffnen" };
     QTest::newRow("a target language with a region is no other region's")
         << "Save all" << LanguagePair { QStringLiteral("en"), QStringLiteral("pt_PT") }

@@ -1,11 +1,8 @@
 #include "glossaryterm.h"
 
-namespace {
+#include "language.h"
 
-QStringView BaseLanguage(QStringView code)
-{
-    return code.left(code.indexOf(u'_'));
-}
+namespace {
 
 bool SameLanguage(const QString& one, const QString& other)
 {

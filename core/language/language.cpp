@@ -92,6 +92,11 @@ QStringList DeclaredValues(const QStringList& lines, const QList<QLatin1String>&
 
 } // namespace
 
+QStringView BaseLanguage(QStringView code)
+{
+    return code.left(code.indexOf(u'_'));
+}
+
 Language LanguageFromPath(const QString& path)
 {
     const QFileInfo file(path);

@@ -17,6 +17,10 @@ struct Language {
 // language.
 Language LanguageFromCode(QStringView code);
 
+// A code as the program writes it, without its script and region: "de" of "de_AT", "sr" of
+// "sr_Latn"; a code without either as it is.
+QStringView BaseLanguage(QStringView code);
+
 // The language a file's path names: its file name ("Japanese.lng", "de.ini", "app_pt-BR.ini",
 // "Russian.isl"), else the nearest folder that names one ("lang/ru/…").
 Language LanguageFromPath(const QString& path);

@@ -1,20 +1,12 @@
 #include "memorysql.h"
 
+#include "language.h"
+
 #include <QCryptographicHash>
 #include <QVariant>
 #include <cmath>
 
 namespace {
-
-// "en" of "en_US" or "en-US"; a code without a region as it is.
-QString BareLanguage(const QString& code)
-{
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        if (code.at(i) == u'_' || code.at(i) == u'-')
-            return code.left(i);
-    }
-    return code;
-}
 
 // Qt binds a null text as NULL, which equals nothing.
 QString NotNull(const QString& text)
@@ -55,7 +47,8 @@ QString LanguageFilter()
 void BindLanguages(QSqlQuery& query, const LanguagePair& languages)
 {
     const QString& source = languages.Source;
-    BindTexts(query, { source, source, BareLanguage(source), source + QStringLiteral("!_%") });
+    BindTexts(
+        query, { source, source, BaseLanguage(source).toString(), source + QStringLiteral("!_%") });
     const QString& target = languages.Target;
     BindTexts(query, { target, target, target + QStringLiteral("!_%") });
 }

@@ -30,9 +30,8 @@ bool KeyIsItsText(const QString& key, const QString& original)
 
 bool NamesLanguage(const Language& named, const QString& code)
 {
-    const auto primary = [](QStringView language) { return language.left(language.indexOf(u'_')); };
     return named.isKnown() && !code.isEmpty()
-        && primary(named.Code).compare(primary(code), Qt::CaseInsensitive) == 0;
+        && BaseLanguage(named.Code).compare(BaseLanguage(code), Qt::CaseInsensitive) == 0;
 }
 
 // A language's name, a code or "English (United States)": a few words at most.
