@@ -30,20 +30,6 @@ IniFile Parse(const QStringList& lines, bool withValues)
     return parsed;
 }
 
-} // namespace
-
-IniFile ParseIniFile(const QStringList& lines)
-{
-    return Parse(lines, true);
-}
-
-IniFile ParseIniNames(const QStringList& lines)
-{
-    return Parse(lines, false);
-}
-
-namespace {
-
 IniFile NamedLikeOriginal(IniFile translation, const IniFile& original)
 {
     if (original.Sections.size() != 1 || translation.Sections.size() != 1)
@@ -59,6 +45,16 @@ IniFile NamedLikeOriginal(IniFile translation, const IniFile& original)
 }
 
 } // namespace
+
+IniFile ParseIniFile(const QStringList& lines)
+{
+    return Parse(lines, true);
+}
+
+IniFile ParseIniNames(const QStringList& lines)
+{
+    return Parse(lines, false);
+}
 
 IniFile ParseTranslationFile(const QStringList& lines, const IniFile& original)
 {
